@@ -1,0 +1,19 @@
+#include "verbalist/en_normalize_funcs/entry.h"
+
+#include "text/errors.h"
+
+namespace verbalist {
+
+const std::string& text_of(const Entry& entry) {
+  switch (entry.kind) {
+    case Entry::Kind::kText:
+      return entry.text;
+    case Entry::Kind::kZero:
+      throw text::TypeError("sequence item 0: expected str instance, int found");
+    case Entry::Kind::kNone:
+      break;
+  }
+  throw text::TypeError("sequence item 0: expected str instance, NoneType found");
+}
+
+}  // namespace verbalist
