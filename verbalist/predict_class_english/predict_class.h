@@ -1,0 +1,35 @@
+// The token class predictor: every token of a line is described by the codes of its first
+// characters, framed by its neighbours' codes, and classified by the gradient-boosting model.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "verbalist/en_normalize_funcs/entry.h"
+
+namespace verbalist {
+
+// The class labels in the model's order: class number i is labels[i].
+inline constexpr std::array<std::string_view, 16> labels = {
+    "PLAIN",   "PUNCT",   "DATE",  "LETTERS",    "CARDINAL", "VERBATIM", "DECIMAL",  "MEASURE",
+    "MONEY",   "ORDINAL", "TIME",  "ELECTRONIC", "DIGIT",    "FRACTION", "TELEPHONE", "ADDRESS",
+};
+
+inline constexpr int kFeatureCount = 79;
+using FeatureRow = std::array<float, kFeatureCount>;
+
+// One 79-value feature row per token, in token order; the trainer builds its rows with it too.
+std::vector<FeatureRow> context_window_transform(const TokenList& word_list);
+
+// models/xgb_modelV3 in the folder of the running program.
+std::filesystem::path default_model_path();
+
+// One label per token, in order. Loads the model file anew on every call; `word_list` holds
+// at least one token. Throws std::runtime_error naming the file when it cannot be loaded.
+std::vector<std::string> predict_class_(const TokenList& word_list,
+                                        const std::filesystem::path& path = default_model_path());
+
+}  // namespace verbalist
