@@ -1,0 +1,1 @@
+target_sources(text PRIVATE ${CMAKE_CURRENT_LIST_DIR}/number_words.cc)
