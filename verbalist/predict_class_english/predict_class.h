@@ -14,8 +14,8 @@ namespace verbalist {
 
 // The class labels in the model's order: class number i is labels[i].
 inline constexpr std::array<std::string_view, 16> labels = {
-    "PLAIN",   "PUNCT",   "DATE",  "LETTERS",    "CARDINAL", "VERBATIM", "DECIMAL",  "MEASURE",
-    "MONEY",   "ORDINAL", "TIME",  "ELECTRONIC", "DIGIT",    "FRACTION", "TELEPHONE", "ADDRESS",
+    "PLAIN", "PUNCT",   "DATE", "LETTERS",    "CARDINAL", "VERBATIM", "DECIMAL",   "MEASURE",
+    "MONEY", "ORDINAL", "TIME", "ELECTRONIC", "DIGIT",    "FRACTION", "TELEPHONE", "ADDRESS",
 };
 
 inline constexpr int kFeatureCount = 79;

@@ -1,0 +1,60 @@
+// The class of every token of a line, from the model file. Tested by predict_class_test.cc.
+#include "verbalist/predict_class_english/predict_class.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "text/platform/program_dir.h"
+#include "verbalist/predict_class_english/xgboost_handles.h"
+
+namespace verbalist {
+namespace {
+
+// The model's number for a row must be a class number; anything else means the file is not a
+// model of the sixteen classes, and reading `labels` with it would run out of range.
+std::string label_of(float class_number, const std::filesystem::path& path) {
+  if (!(class_number >= 0 && class_number < static_cast<float>(labels.size())) ||
+      class_number != std::trunc(class_number)) {
+    throw std::runtime_error("the class model " + path.string() + " predicted " +
+                             std::to_string(class_number) + ", which is not a class number 0 to " +
+                             std::to_string(labels.size() - 1));
+  }
+  return std::string(labels[static_cast<std::size_t>(class_number)]);
+}
+
+}  // namespace
+
+std::filesystem::path default_model_path() {
+  // Fixed once: the program's folder does not change while it runs.
+  static const std::filesystem::path path =
+      text::platform::program_dir() / "models" / "xgb_modelV3";
+  return path;
+}
+
+std::vector<std::string> predict_class_(const TokenList& word_list,
+                                        const std::filesystem::path& path) {
+  const std::vector<FeatureRow> rows = context_window_transform(word_list);
+  const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
+
+  const xgb::Booster booster = xgb::make_booster();
+  xgb::set_param(booster, "nthread", "4");
+  xgb::check(XGBoosterLoadModel(booster.get(), path.string().c_str()),
+             "cannot load the class model " + path.string());
+
+  bst_ulong count = 0;
+  const float* predictions = nullptr;
+  xgb::check(XGBoosterPredict(booster.get(), matrix.get(), 0, 0, 0, &count, &predictions),
+             "the class model " + path.string() + " failed to predict");
+  if (count != rows.size()) {
+    throw std::runtime_error("the class model " + path.string() + " gave " + std::to_string(count) +
+                             " numbers for " + std::to_string(rows.size()) +
+                             " tokens instead of one class number per token");
+  }
+
+  std::vector<std::string> result;
+  result.reserve(rows.size());
+  for (bst_ulong i = 0; i < count; ++i) result.push_back(label_of(predictions[i], path));
+  return result;
+}
+
+}  // namespace verbalist

@@ -1,0 +1,45 @@
+// Tested through predict_class_test.cc and trainer_test.cc.
+#include "verbalist/predict_class_english/xgboost_handles.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace verbalist::xgb {
+
+void check(int return_code, std::string_view what) {
+  if (return_code == 0) return;
+  const char* message = XGBGetLastError();
+  throw std::runtime_error(std::string(what) + ": " + (message ? message : "unknown error"));
+}
+
+DMatrix make_dense_matrix(std::span<const FeatureRow> rows) {
+  if (rows.empty()) throw std::invalid_argument("a feature matrix needs at least one row");
+  DMatrixHandle handle = nullptr;
+  // FeatureRow is a plain array of floats, so the rows lie back to back in row-major order.
+  static_assert(sizeof(FeatureRow) == kFeatureCount * sizeof(float));
+  check(XGDMatrixCreateFromMat(rows.front().data(), rows.size(), kFeatureCount, std::nanf(""),
+                               &handle),
+        "cannot build the feature matrix");
+  return DMatrix(handle);
+}
+
+Booster make_booster() {
+  BoosterHandle handle = nullptr;
+  check(XGBoosterCreate(nullptr, 0, &handle), "cannot create a booster");
+  return Booster(handle);
+}
+
+Booster make_booster(const DMatrix& training) {
+  BoosterHandle handle = nullptr;
+  DMatrixHandle cache[] = {training.get()};
+  check(XGBoosterCreate(cache, 1, &handle), "cannot create a booster");
+  return Booster(handle);
+}
+
+void set_param(const Booster& booster, const char* name, const char* value) {
+  check(XGBoosterSetParam(booster.get(), name, value),
+        std::string("cannot set the booster parameter ") + name);
+}
+
+}  // namespace verbalist::xgb
