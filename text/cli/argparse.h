@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class ArgumentParser {
     // Set when the program must end now: 0 after the help text, 2 after a usage error.
     std::optional<int> exit_status;
     std::map<std::string, std::string, std::less<>> values;  // by dest name ("text", "to_lang")
+    // Names whose value Python's parser leaves as an empty list, not a string: it happens when
+    // the value given is a "--" that the parser then drops ("--text=--", or "a b -- --" for
+    // three positionals). values[] holds "" for them; what that means is the program's choice.
+    std::set<std::string, std::less<>> empty_lists;
     const std::string& operator[](std::string_view name) const;
   };
 
@@ -33,6 +38,7 @@ class ArgumentParser {
 
   std::string format_usage() const;  // "usage: prog [-h] text\n"
   std::string format_help() const;
+  const std::string& prog() const { return prog_; }
 
  private:
   struct Positional {
@@ -44,6 +50,10 @@ class ArgumentParser {
     std::string metavar;    // "TEXT"
     std::string default_value;
   };
+  class Run;  // one parse of one command line (argparse.cc)
+  // "usage: prog [-h] text\n\n", wrapped to `width` columns.
+  std::string usage_line(int width) const;
+
   std::string prog_;
   std::vector<Positional> positionals_;
   std::vector<Option> options_;

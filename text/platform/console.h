@@ -1,6 +1,7 @@
 // Console output: the encoding of the standard streams and the platform's line separator.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -14,5 +15,8 @@ std::string_view line_separator();
 
 // Writes `s` with every "\n" replaced by line_separator().
 void write_with_line_separators(std::ostream& out, std::string_view s);
+
+// The width of the terminal that standard output goes to; empty when it goes elsewhere.
+std::optional<int> terminal_columns();
 
 }  // namespace text::platform

@@ -1,0 +1,96 @@
+// The platform layer on Windows: the wide command line converted to UTF-8, the console switched
+// to UTF-8 with the streams in binary mode (line breaks are translated where a program asks,
+// see write_with_line_separators), and the program found through GetModuleFileNameW.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "text/platform/command_line.h"
+#include "text/platform/console.h"
+#include "text/platform/program_dir.h"
+
+namespace text::platform {
+namespace {
+
+std::string to_utf8(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string result(size, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), result.data(), size,
+                      nullptr, nullptr);
+  return result;
+}
+
+std::optional<std::filesystem::path> environment_path(const wchar_t* name) {
+  const wchar_t* value = _wgetenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+}  // namespace
+
+// The narrow argv holds the arguments in the ANSI code page, which loses what it cannot
+// represent, so the wide command line is split again instead.
+std::vector<std::string> utf8_arguments(int argc, char** argv) {
+  int count = 0;
+  const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
+      CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+  if (!wide) return std::vector<std::string>(argv, argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(to_utf8(wide.get()[i]));
+  return arguments;
+}
+
+std::filesystem::path program_dir() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::filesystem::current_path();
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      break;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  return std::filesystem::path(buffer).parent_path();
+}
+
+// As Python's os.path.expanduser("~"): %USERPROFILE%, else %HOMEDRIVE%%HOMEPATH%.
+std::optional<std::filesystem::path> home_dir() {
+  if (auto profile = environment_path(L"USERPROFILE")) return profile;
+  const auto home_path = environment_path(L"HOMEPATH");
+  if (!home_path) return std::nullopt;
+  const auto drive = environment_path(L"HOMEDRIVE");
+  return drive ? std::filesystem::path(drive->native() + home_path->native()) : *home_path;
+}
+
+std::optional<std::filesystem::path> app_data_dir() {
+  return environment_path(L"APPDATA");
+}
+
+void use_utf8_console() {
+  SetConsoleOutputCP(CP_UTF8);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+std::string_view line_separator() {
+  return "\r\n";
+}
+
+std::optional<int> terminal_columns() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return std::nullopt;
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
+}  // namespace text::platform
