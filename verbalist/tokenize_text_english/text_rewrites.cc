@@ -1,26 +1,93 @@
-// Not built yet: each rewrite returns its line unchanged.
+// The rewrites that are one pattern, or a few passes of patterns, replaced by fixed text. The
+// lookbehinds are single characters, so none of them fires at the very start of the line.
+// Tested by tests/verbalist/rewrites/text_rewrites_test.cc.
 #include "verbalist/tokenize_text_english/text_rewrites.h"
+
+#include <vector>
+
+#include "text/regex/regex.h"
+#include "text/unicode/pystr.h"
 
 namespace verbalist {
 
-#define IDENTITY_REWRITE(name) \
-  std::string name(std::string_view line) { return std::string(line); }
-IDENTITY_REWRITE(replace_colons)
-IDENTITY_REWRITE(fix_slashes)
-IDENTITY_REWRITE(fix_x)
-IDENTITY_REWRITE(fix_quotations)
-IDENTITY_REWRITE(fix_AM_PM)
-IDENTITY_REWRITE(fix_foreign_chars)
-IDENTITY_REWRITE(replace_special_chars)
-IDENTITY_REWRITE(replace_brackets)
-IDENTITY_REWRITE(fix_dash_and_tilde_btwn_two_nums)
-IDENTITY_REWRITE(delete_citations)
-IDENTITY_REWRITE(fix_2_d_3_d)
-IDENTITY_REWRITE(fix_k_thousand)
-IDENTITY_REWRITE(fix_hashtag)
-IDENTITY_REWRITE(remove_repeated_symbols_and_spaces)
-IDENTITY_REWRITE(fix_comma_and_another_punc)
-IDENTITY_REWRITE(fix_comma_and_letters)
-#undef IDENTITY_REWRITE
+// A colon with the blanks around it between two non-digits: «Note: this» -> «Note, this».
+std::string replace_colons(std::string_view line) {
+  static const text::Regex kColon{R"((?<=\D) *: *(?=\D))"};
+  return kColon.sub(line, ", ");
+}
+
+// «and/or» -> «and or»; a fraction keeps its slash.
+std::string fix_slashes(std::string_view line) {
+  static const text::Regex kSlash{R"((?<=\D)/(?=\D))"};
+  return kSlash.sub(line, " ");
+}
+
+// «3x4» -> «3 by 4».
+std::string fix_x(std::string_view line) {
+  static const text::Regex kTimes{R"((?<=\d) *[xX] *(?=\d))"};
+  return kTimes.sub(line, " by ");
+}
+
+// «5pm» -> «5 P.M.». Only all-small or all-capital forms are read, and the letters need not
+// end a word («3 amps» -> «3 A.M.ps»): the class model was trained on that reading.
+std::string fix_AM_PM(std::string_view line) {
+  static const text::Regex kAm{R"((?<=\d) *am)"};
+  static const text::Regex kAmCapital{R"((?<=\d) *AM)"};
+  static const text::Regex kPm{R"((?<=\d) *pm)"};
+  static const text::Regex kPmCapital{R"((?<=\d) *PM)"};
+  std::string out = kAm.sub(line, " A.M.");
+  out = kAmCapital.sub(out, " A.M.");
+  out = kPm.sub(out, " P.M.");
+  return kPmCapital.sub(out, " P.M.");
+}
+
+// Citation marks such as «[12]» and «[]» become one blank.
+std::string delete_citations(std::string_view line) {
+  static const text::Regex kCitation{R"(\[\d*\])"};
+  return kCitation.sub(line, " ");
+}
+
+// «3-D» -> «3 d», «2D» -> «2 d».
+std::string fix_2_d_3_d(std::string_view line) {
+  static const text::Regex kDimension{R"((?<=\d) *-? *[dD])"};
+  return kDimension.sub(line, " d");
+}
+
+// «5k» -> «5 k», so that the magnitude letter stands as a word of its own.
+std::string fix_k_thousand(std::string_view line) {
+  static const text::Regex kThousand{R"((?<=\d)[kK])"};
+  return kThousand.sub(line, " k");
+}
+
+// «#1» -> «number 1», «#tag» -> «hashtag tag», «C#» -> «C sharp».
+std::string fix_hashtag(std::string_view line) {
+  static const text::Regex kNumberSign{R"(# *(?=\d))"};
+  static const text::Regex kHashtag{R"(# *(?=[a-zA-Z]))"};
+  static const text::Regex kSharp{R"((?<=[abcdefgABCDEFG]) ?#)"};
+  std::string out = kNumberSign.sub(line, "number ");
+  out = kHashtag.sub(out, "hashtag ");
+  return kSharp.sub(out, " sharp");
+}
+
+// A comma between two non-digits gets a blank after it; «1,000» keeps its comma.
+std::string fix_comma_and_letters(std::string_view line) {
+  static const text::Regex kComma{R"((?<=\D),(?=\D))"};
+  return kComma.sub(line, ", ");
+}
+
+// «ages 5-10 years» -> «ages 5 to 10 years»; any other dash or tilde between non-digits
+// becomes a comma («well-known» -> «well, known»). A range needs a character other than a
+// dash, digit or blank on each side, so one at the line's ends, or a run of three numbers,
+// stays as written. Every occurrence of a found range is rewritten, not only the found one.
+std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
+  static const text::Regex kRange{R"((?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s]))"};
+  static const text::Regex kRangeMark{R"( *[-~] *)"};
+  static const text::Regex kDashBetweenWords{R"((?<=\D) *[-~] *(?=\D))"};
+  std::string out(line);
+  for (const std::string& range : kRange.findall(line)) {
+    out = text::replace_all(out, range, kRangeMark.sub(range, " to "));
+  }
+  return kDashBetweenWords.sub(out, ", ");
+}
 
 }  // namespace verbalist

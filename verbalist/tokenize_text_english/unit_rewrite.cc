@@ -1,10 +1,153 @@
-// Not built yet: the text comes back unchanged.
+// A number followed by a unit symbol of a table becomes the number and the unit's spoken name.
+// A hand matcher stands in for one long alternation: at each spot it reads a number
+// ("-?\d+\.*\d*", greedy), the blanks after it, then tries the table's unit forms in table
+// order; the first form that is not followed by a word character wins, not the longest. No
+// unit form starts with a digit, a full stop or a blank, so giving back part of the number or
+// the blanks could never let a form match: the greedy reading is the only one to try.
+// Tested by tests/verbalist/rewrites/unit_rewrite_test.cc.
 #include "verbalist/tokenize_text_english/unit_rewrite.h"
 
-namespace verbalist {
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
-std::string _normalize_with_dictionary(std::string_view text, const UnitTable&, bool) {
-  return std::string(text);
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+
+namespace verbalist {
+namespace {
+
+struct UnitForm {
+  std::string text;       // the unit as it must be written
+  std::string_view name;  // its spoken name, owned by the table
+};
+
+// The unit forms of one table in match order, indexed by their first byte.
+class UnitMatcher {
+ public:
+  UnitMatcher(const UnitTable& table, bool case_sensitive) {
+    for (const auto& [key, name] : table) {
+      if (case_sensitive) {
+        add(std::string(key), name);
+      } else {
+        // Only the all-small and all-capital forms are read; a key in mixed case is not
+        // itself a form («mpgU.S» gives «mpgu.s» and «MPGU.S»).
+        add(text::lower(key), name);
+        add(text::upper(key), name);
+      }
+    }
+  }
+
+  // The first form, in table order, written at byte `at` of `s` and not followed by a word
+  // character.
+  const UnitForm* find(std::string_view s, std::size_t at) const {
+    for (const std::size_t i : by_first_byte_[static_cast<unsigned char>(s[at])]) {
+      const UnitForm& form = forms_[i];
+      if (s.compare(at, form.text.size(), form.text) != 0) continue;
+      std::size_t after = at + form.text.size();
+      if (after < s.size() && text::is_word(text::next_code_point(s, after))) continue;
+      return &form;
+    }
+    return nullptr;
+  }
+
+ private:
+  void add(std::string form, std::string_view name) {
+    if (form.empty()) return;
+    by_first_byte_[static_cast<unsigned char>(form[0])].push_back(forms_.size());
+    forms_.push_back({std::move(form), name});
+  }
+
+  std::vector<UnitForm> forms_;
+  std::array<std::vector<std::size_t>, 256> by_first_byte_;
+};
+
+// The matchers of the three shared tables are built once; any other table is read afresh.
+const UnitMatcher* shared_matcher(const UnitTable& dic, bool case_sensitive) {
+  if (&dic == &units_dict_special() && !case_sensitive) {
+    static const UnitMatcher kSpecial(units_dict_special(), false);
+    return &kSpecial;
+  }
+  if (&dic == &units_dict_case_sensitive() && case_sensitive) {
+    static const UnitMatcher kCaseSensitive(units_dict_case_sensitive(), true);
+    return &kCaseSensitive;
+  }
+  if (&dic == &units_dict() && !case_sensitive) {
+    static const UnitMatcher kGeneral(units_dict(), false);
+    return &kGeneral;
+  }
+  return nullptr;
+}
+
+bool is_ascii_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Moves `pos` past a run of decimal digits (any script).
+void skip_digits(std::string_view s, std::size_t& pos) {
+  while (pos < s.size()) {
+    if (is_ascii_digit(s[pos])) {
+      ++pos;
+      continue;
+    }
+    if (static_cast<unsigned char>(s[pos]) < 0x80) return;
+    std::size_t next = pos;
+    if (!text::is_decimal(text::next_code_point(s, next))) return;
+    pos = next;
+  }
+}
+
+bool has_decimal_digit(std::string_view s) {
+  for (std::size_t pos = 0; pos < s.size();) {
+    if (is_ascii_digit(s[pos])) return true;
+    if (static_cast<unsigned char>(s[pos]) < 0x80) {
+      ++pos;
+    } else if (text::is_decimal(text::next_code_point(s, pos))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string rewrite_units(std::string_view s, const UnitMatcher& units) {
+  std::string out;
+  std::size_t copied = 0;  // s[0, copied) is in `out` already
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    std::size_t number_end = pos + (s[pos] == '-' ? 1 : 0);
+    const std::size_t digits_start = number_end;
+    skip_digits(s, number_end);
+    if (number_end > digits_start) {
+      while (number_end < s.size() && s[number_end] == '.') ++number_end;
+      skip_digits(s, number_end);
+      std::size_t unit_start = number_end;
+      while (unit_start < s.size() && s[unit_start] == ' ') ++unit_start;
+      if (unit_start < s.size()) {
+        if (const UnitForm* unit = units.find(s, unit_start)) {
+          out.append(s.substr(copied, number_end - copied));
+          out += ' ';
+          out.append(unit->name);
+          pos = copied = unit_start + unit->text.size();
+          continue;
+        }
+      }
+    }
+    text::next_code_point(s, pos);
+  }
+  out.append(s.substr(copied));
+  return out;
+}
+
+}  // namespace
+
+std::string _normalize_with_dictionary(std::string_view text, const UnitTable& dic,
+                                       bool case_sensitive) {
+  if (!has_decimal_digit(text)) return std::string(text);
+  if (const UnitMatcher* shared = shared_matcher(dic, case_sensitive)) {
+    return rewrite_units(text, *shared);
+  }
+  return rewrite_units(text, UnitMatcher(dic, case_sensitive));
 }
 
 }  // namespace verbalist

@@ -1,8 +1,160 @@
-// Not built yet: the text comes back unchanged.
+// Common abbreviations written with a full stop, expanded to the words a reader says. Each
+// entry is a stem that must start a word and be followed by a full stop; case is ignored the
+// way the line's regular expressions ignore it. The entries are applied one after the other,
+// each to the text the one before left, so their order matters («Drs.» is not «doctor» +
+// "s.": "dr" needs the full stop right after it).
+// Tested by tests/verbalist/rewrites/abbreviations_test.cc.
 #include "verbalist/tools_english/abbrev_list.h"
 
-namespace verbalist {
+#include <array>
 
-std::string expand_abbreviations(std::string_view text) { return std::string(text); }
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+
+namespace verbalist {
+namespace {
+
+struct Abbreviation {
+  std::string_view stem;  // ASCII letters, or a full stop that matches itself only
+  std::string_view expansion;
+  bool needs_number = false;  // only before a number («No. 5»), never at a sentence end
+};
+
+constexpr std::array<Abbreviation, 53> kAbbreviations{{
+    {"mrs", "misess"},
+    {"ms", "miss"},
+    {"mr", "mister"},
+    {"dr", "doctor"},
+    {"st", "street"},
+    {"ave", "avenue"},
+    {"co", "company"},
+    {"jr", "junior"},
+    {"sr", "senior"},
+    {"fr", "father"},
+    {"maj", "major"},
+    {"gen", "general"},
+    {"drs", "doctors"},
+    {"rev", "reverend"},
+    {"lt", "lieutenant"},
+    {"hon", "honorable"},
+    {"sgt", "sergeant"},
+    {"capt", "captain"},
+    {"esq", "esquire"},
+    {"ltd", "limited"},
+    {"col", "colonel"},
+    {"sq", "square"},
+    {"approx", "approximately"},
+    {"apt", "apartments"},
+    {"dept", "department"},
+    {"no", "number", true},
+    {"tel", "telephone"},
+    {"temp", "temperature"},
+    {"vs", "versus"},
+    {"vol", "volume"},
+    {"tsp", "teaspoons"},
+    {"tbs", "tablespoons"},
+    {"tbsp", "tablespoons"},
+    {"pt", "pint"},
+    {"qt", "quart"},
+    {"ln", "lane"},
+    {"rd", "road"},
+    {"ba", "bachelor of arts"},
+    {"b.a", "bachelor of arts"},
+    {"bs", "bachelor of science"},
+    {"b.s", "bachelor of science"},
+    {"mon", "monday"},
+    {"tues", "tuesday "},
+    {"wed", "wednesday"},
+    {"thurs", "thursday"},
+    {"fri", "friday"},
+    {"sat", "saturday"},
+    {"sun", "sunday"},
+    {"abbrev", "abbreviation"},
+    {"chap", "chapter"},
+    {"ch", "chapter"},
+    {"ai", "aey ai"},
+    {"a.i", "aey ai"},
+}};
+
+// Whether text code point `c` matches the small ASCII stem letter `stem` without regard to
+// case. Besides the two ASCII cases this takes the letters whose simple case mapping reaches
+// an ASCII letter: dotless and dotted I, the long s and the Kelvin sign.
+bool same_letter(char32_t c, char stem) {
+  if (c < 0x80) {
+    return (c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c) == static_cast<char32_t>(stem);
+  }
+  switch (c) {
+    case U'\u0130':
+    case U'\u0131':
+      return stem == 'i';
+    case U'\u017F':
+      return stem == 's';
+    case U'\u212A':
+      return stem == 'k';
+    default:
+      return false;
+  }
+}
+
+// The byte length of `stem` written at `at` in `s`, or 0 when it is not there.
+std::size_t stem_length_at(std::string_view s, std::size_t at, std::string_view stem) {
+  std::size_t pos = at;
+  for (const char letter : stem) {
+    if (pos >= s.size()) return 0;
+    if (letter == '.') {
+      if (s[pos++] != '.') return 0;
+    } else if (!same_letter(text::next_code_point(s, pos), letter)) {
+      return 0;
+    }
+  }
+  return pos - at;
+}
+
+bool word_char_ends_before(std::string_view s, std::size_t at) {
+  if (at == 0) return false;
+  std::size_t start = at - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  return text::is_word(text::next_code_point(s, start));
+}
+
+// A number follows when the next character after any blanks is a decimal digit.
+bool number_follows(std::string_view s, std::size_t at) {
+  while (at < s.size()) {
+    const char32_t c = text::next_code_point(s, at);
+    if (text::is_decimal(c)) return true;
+    if (!text::is_space(c)) return false;
+  }
+  return false;
+}
+
+std::string expand_one(std::string_view s, const Abbreviation& entry) {
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t length = stem_length_at(s, pos, entry.stem);
+    const std::size_t after = pos + length;
+    if (length > 0 && after < s.size() && s[after] == '.' && !word_char_ends_before(s, pos) &&
+        (!entry.needs_number || number_follows(s, after + 1))) {
+      out.append(s.substr(copied, pos - copied));
+      out.append(entry.expansion);
+      pos = copied = after + 1;
+      continue;
+    }
+    text::next_code_point(s, pos);
+  }
+  if (copied == 0) return std::string(s);
+  out.append(s.substr(copied));
+  return out;
+}
+
+}  // namespace
+
+std::string expand_abbreviations(std::string_view text) {
+  std::string out(text);
+  if (out.find('.') == std::string::npos) return out;  // every abbreviation ends in one
+  for (const Abbreviation& entry : kAbbreviations) out = expand_one(out, entry);
+  return out;
+}
 
 }  // namespace verbalist

@@ -1,12 +1,98 @@
-// Not built yet: numerals are left as written.
+// Roman numerals read as ordinals. Tested by tests/verbalist/rewrites/roman_numerals_test.cc.
 #include "verbalist/tools_english/roman_numerals.h"
 
+#include <optional>
+#include <vector>
+
 #include "text/errors.h"
+#include "text/numbers/number_words.h"
+#include "text/regex/regex.h"
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
 
 namespace verbalist {
+namespace {
 
-long long roman_to_arabic(std::string_view, bool) { throw text::KeyError("not built"); }
+std::optional<int> numeral_value(std::string_view letter) {
+  if (letter.size() != 1) return std::nullopt;
+  for (const RomanNumeral& numeral : numerals) {
+    if (numeral.letter == letter[0]) return numeral.value;
+  }
+  return std::nullopt;
+}
 
-std::string roman_to_words(std::string_view line) { return std::string(line); }
+// Python's KeyError message: the repr of the missing key.
+std::string key_repr(std::string_view key) {
+  return "'" + std::string(key) + "'";
+}
+
+// The piece without its marks: every character that is neither a word character nor white
+// space is dropped.
+std::string without_marks(std::string_view piece) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < piece.size()) {
+    const std::size_t start = pos;
+    const char32_t c = text::next_code_point(piece, pos);
+    if (text::is_word(c) || text::is_space(c)) out.append(piece.substr(start, pos - start));
+  }
+  return out;
+}
+
+}  // namespace
+
+long long roman_to_arabic(std::string_view number, bool as_written) {
+  std::vector<int> values;
+  std::size_t pos = 0;
+  while (pos < number.size()) {
+    const std::size_t start = pos;
+    text::next_code_point(number, pos);
+    const std::string_view letter = number.substr(start, pos - start);
+    const std::string key = as_written ? std::string(letter) : text::upper(letter);
+    const std::optional<int> value = numeral_value(key);
+    if (!value) throw text::KeyError(key_repr(key));
+    values.push_back(*value);
+  }
+  // From the right: a letter worth less than the letter to its right is subtracted. The form
+  // of the numeral is not checked («IIII» is 4, «VX» 5).
+  long long result = 0;
+  std::optional<int> previous;
+  for (auto it = values.rbegin(); it != values.rend(); ++it) {
+    if (!previous || *previous <= *it) {
+      result += *it;
+    } else {
+      result -= *it;
+    }
+    previous = *it;
+  }
+  return result;
+}
+
+// A numeral is a whole word of the seven capitals that is well formed, up to "MMMM". A capital
+// word that is no numeral («DID») matches only the empty string; such empty matches are
+// dropped, so that they do not hold back the pairing of the later numerals of the line.
+std::string roman_to_words(std::string_view line) {
+  static const text::Regex kNumeral{
+      R"(\b(?=[MDCLXVI]+\b)M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})\b)"};
+  std::vector<std::string> found;
+  for (const text::Match& m : kNumeral.finditer(line)) {
+    if (!m.group().empty()) found.emplace_back(m.group());
+  }
+
+  std::vector<std::string> pieces = text::split(line);
+  std::size_t roman_i = 0;
+  for (std::size_t t_i = 0; t_i < pieces.size(); ++t_i) {
+    if (roman_i >= found.size()) break;
+    const std::string token_no_punc = without_marks(pieces[t_i]);
+    if (token_no_punc != found[roman_i]) continue;
+    // One-letter numerals ("I", "V", "X", "C") are far more often words or letters: they stay.
+    if (text::code_point_count(token_no_punc) >= 2) {
+      const std::string ordinal = text::ordinal_words(roman_to_arabic(token_no_punc));
+      pieces[t_i] = t_i == 0 ? ordinal + "," : "the " + ordinal;
+    }
+    ++roman_i;
+  }
+  return text::join(pieces, " ");
+}
 
 }  // namespace verbalist

@@ -1,0 +1,70 @@
+// The rewrites that collect spots first and then replace every occurrence of each spot.
+#include "tests/verbalist/rewrites/rewrite_cases.h"
+#include "verbalist/tokenize_text_english/text_rewrites.h"
+
+namespace verbalist {
+namespace {
+
+TEST(ReplaceSpecialChars, SymbolsAreSpokenWithTheirNeighbours) {
+  constexpr RewriteCase kCases[] = {
+      {"R&D", "R and D"},
+      {"AT&T", "AT and T"},
+      {"a + b", "a plus b"},
+      {"x=y", "x equals y"},
+      {"1+1=2", "1 plus 1 equals 2"},  // equal lengths: the later spot "1=" goes first
+      {"5%)", "5 percent)"},
+      {"% of", "percent of"},
+      {"+5", "plus5"},  // no word character before, none but a word character after
+      {"50% and 50%", "50 percent and 50 percent "},
+      {"1+=2", "1 plus=2"},  // the mark after the symbol may be another symbol
+      {"+=", "+ equals "},
+      {"no symbols here", "no symbols here"},
+  };
+  expect_rewrites(replace_special_chars, kCases);
+}
+
+TEST(ReplaceBrackets, ParenthesesBecomePausesOrVanish) {
+  constexpr RewriteCase kCases[] = {
+      {"see (page 5) now", "see, page 5, now"},
+      {"f(x)", "f, x, "},
+      {"(a)", "a, "},
+      {"(-5)", "5, "},
+      {"word.).", "word."},  // the parenthesis and the mark after it vanish
+      {"a\n(b)", "a\nb, "},  // a line break before the parenthesis stays alone
+      {"(a) and (a)", "a, and, a, "},
+      {"x (y)", "x, y, "},
+  };
+  expect_rewrites(replace_brackets, kCases);
+}
+
+TEST(FixDashAndTilde, RangesBetweenNumbersOtherDashesAsCommas) {
+  constexpr RewriteCase kCases[] = {
+      {"ages 5-10 years", "ages 5 to 10 years"},
+      {"pages 10 ~ 20.", "pages 10 to 20."},
+      {"a 5 - 10 b", "a 5 to 10 b"},
+      {"(1-5)", "(1 to 5)"},
+      {"a 5-10b 5-10", "a 5 to 10b 5 to 10"},  // every occurrence of a found range
+      {"5-10", "5-10"},                        // a range needs a character on each side
+      {"a 5-10", "a 5-10"},
+      {"call 555-1234-567", "call 555-1234-567"},  // three numbers are no range
+      {"a٣-٤b", "a٣-٤b"},                          // ranges are of ASCII digits only
+      {"well-known", "well, known"},
+      {"a - b", "a, b"},
+      {"x-y-z", "x, y, z"},
+      {"x -5", "x -5"},  // a digit follows the dash
+  };
+  expect_rewrites(fix_dash_and_tilde_btwn_two_nums, kCases);
+}
+
+TEST(FixCommaAndAnotherPunc, CommaGivesWayToTheMarkAfterIt) {
+  constexpr RewriteCase kCases[] = {
+      {",.", "."},        {",,", ","},    {"yes,!", "yes!"},
+      {"x,.y,.", "x.y."}, {",,,", ",,"},  // the spots ",," do not overlap, and each is replaced
+                                          // once
+      {"a, b", "a, b"},   {"a,b", "a,b"}, {",é", ",é"},
+  };
+  expect_rewrites(fix_comma_and_another_punc, kCases);
+}
+
+}  // namespace
+}  // namespace verbalist
