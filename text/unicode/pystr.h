@@ -9,13 +9,13 @@
 namespace text {
 
 // --- Character predicates, as Python's str methods answer for a one-character string.
-bool is_space(char32_t c);    // str.isspace: exactly Python's 29 white-space code points
-bool is_alpha(char32_t c);    // str.isalpha: categories Lu Ll Lt Lm Lo
-bool is_decimal(char32_t c);  // str.isdecimal and regex \d: category Nd
-bool is_digit(char32_t c);    // str.isdigit: Numeric_Type Decimal or Digit (², ①, ...)
-bool is_numeric(char32_t c);  // str.isnumeric: any Numeric_Type
-bool is_alnum(char32_t c);    // str.isalnum: alpha or numeric
-bool is_word(char32_t c);     // regex \w: alnum or "_"
+bool is_space(char32_t c);       // str.isspace: exactly Python's 29 white-space code points
+bool is_alpha(char32_t c);       // str.isalpha: categories Lu Ll Lt Lm Lo
+bool is_decimal(char32_t c);     // str.isdecimal and regex \d: category Nd
+bool is_digit(char32_t c);       // str.isdigit: Numeric_Type Decimal or Digit (², ①, ...)
+bool is_numeric(char32_t c);     // str.isnumeric: any Numeric_Type
+bool is_alnum(char32_t c);       // str.isalnum: alpha or numeric
+bool is_word(char32_t c);        // regex \w: alnum or "_"
 bool is_upper_char(char32_t c);  // cased and upper case (Lu, Lt counts as not upper)
 int decimal_value(char32_t c);   // 0..9 for an Nd character, -1 otherwise
 
@@ -55,5 +55,10 @@ std::size_t count(std::string_view s, std::string_view sub);
 // as str.lower() / str.upper(): "İ" -> "i̇", word-final "Σ" -> "ς", KELVIN SIGN -> "k".
 std::string lower(std::string_view s);
 std::string upper(std::string_view s);
+
+// --- Diagnostics.
+// repr(s) as Python writes it: quoted, with escapes for unprintable characters ('a\tb', "it's").
+std::string repr(std::string_view s);
+bool is_printable(char32_t c);  // str.isprintable() of one character
 
 }  // namespace text
