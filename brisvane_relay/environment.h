@@ -1,0 +1,23 @@
+// The two settings the relay reads from the environment. Both exist so that the test suite can
+// run against a server on this machine; without them the relay talks to the real services.
+//   BRISVANE_RELAY_TEST_BASE_URL        "http://127.0.0.1:PORT": every request goes there
+//                                       instead of the service's host (path and query kept)
+//   BRISVANE_RELAY_TEST_DEEPL_PACING_MS a shorter pause between DeepL calls, in milliseconds
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace brisvane_relay {
+
+// The replacement for scheme and host, without a trailing "/", or nothing when unset. Only plain
+// HTTP on a loopback address is accepted, so the setting can never send a text off this
+// machine unencrypted; anything else throws ValueError.
+std::optional<std::string> test_base_url();
+
+// `normal` unless the pacing setting names a shorter pause. Throws ValueError when the setting
+// is not a whole number of milliseconds.
+std::chrono::milliseconds deepl_pacing(std::chrono::milliseconds normal);
+
+}  // namespace brisvane_relay

@@ -1,0 +1,180 @@
+#include "brisvane_relay/http/http_session.h"
+
+#include <curl/curl.h>
+
+#include "brisvane_relay/environment.h"
+#include "brisvane_relay/http/http_errors.h"
+
+namespace brisvane_relay::http {
+namespace {
+
+// A common desktop browser; the services answer browsers' requests.
+constexpr const char kUserAgent[] =
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/120.0.0.0 Safari/537.36";
+
+// curl_global_init once per process, before the first handle, and its cleanup at exit.
+struct CurlLibrary {
+  CurlLibrary() : status(curl_global_init(CURL_GLOBAL_DEFAULT)) {}
+  ~CurlLibrary() {
+    if (status == CURLE_OK) curl_global_cleanup();
+  }
+  CURLcode status;
+};
+
+void init_curl_library() {
+  static const CurlLibrary library;
+  if (library.status != CURLE_OK) {
+    throw RequestException(std::string("cannot start the HTTP library: ") +
+                           curl_easy_strerror(library.status));
+  }
+}
+
+struct HeaderList {
+  ~HeaderList() { curl_slist_free_all(list); }
+  void add(const std::string& header) {
+    curl_slist* grown = curl_slist_append(list, header.c_str());
+    if (grown == nullptr) throw std::bad_alloc();
+    list = grown;
+  }
+  curl_slist* list = nullptr;
+};
+
+std::size_t append_to_string(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+[[noreturn]] void throw_for(CURLcode code, const char* detail, const std::string& url) {
+  std::string message = *detail != '\0' ? detail : curl_easy_strerror(code);
+  // The address without its query, which may hold the text being translated.
+  message += " (" + url.substr(0, url.find('?')) + ")";
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+      throw ConnectionError(message);
+    case CURLE_OPERATION_TIMEDOUT:
+      throw Timeout(message);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      throw SSLError(message);
+    case CURLE_TOO_MANY_REDIRECTS:
+      throw TooManyRedirects(message);
+    default:
+      throw RequestException(message);
+  }
+}
+
+template <typename T>
+void set(CURL* curl, CURLoption option, T value) {
+  if (const CURLcode code = curl_easy_setopt(curl, option, value); code != CURLE_OK) {
+    throw RequestException(std::string("cannot set up the request: ") + curl_easy_strerror(code));
+  }
+}
+
+}  // namespace
+
+struct HttpSession::Handle {
+  struct Deleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  };
+  std::unique_ptr<CURL, Deleter> curl;
+};
+
+std::string effective_url(const std::string& url) {
+  const auto base = test_base_url();
+  if (!base) return url;
+  const auto scheme_end = url.find("://");
+  const auto path_start = scheme_end == std::string::npos ? 0 : url.find('/', scheme_end + 3);
+  return *base + (path_start == std::string::npos ? "/" : url.substr(path_start));
+}
+
+HttpSession::HttpSession() : handle_(std::make_unique<Handle>()) {
+  init_curl_library();
+  handle_->curl.reset(curl_easy_init());
+  if (!handle_->curl) throw RequestException("cannot create an HTTP handle");
+}
+
+HttpSession::~HttpSession() = default;
+
+HttpResponse HttpSession::get(const std::string& url) {
+  return send("GET", url, nullptr);
+}
+
+HttpResponse HttpSession::get_with_form(const std::string& url, const std::string& form) {
+  const Body body{form, "application/x-www-form-urlencoded"};
+  return send("GET", url, &body);
+}
+
+HttpResponse HttpSession::post_form(const std::string& url, const std::string& form) {
+  const Body body{form, "application/x-www-form-urlencoded"};
+  return send("POST", url, &body);
+}
+
+HttpResponse HttpSession::post_json(const std::string& url, const std::string& json) {
+  const Body body{json, "application/json"};
+  return send("POST", url, &body);
+}
+
+HttpResponse HttpSession::send(std::string_view method, const std::string& url, const Body* body) {
+  CURL* curl = handle_->curl.get();
+  // Each request starts from the defaults; the connection cache survives the reset.
+  curl_easy_reset(curl);
+  const std::string target = effective_url(url);
+  const bool to_test_server = target != url;
+
+  HeaderList headers;
+  headers.add("Accept: */*");
+  headers.add("Accept-Language: en-US,en-GB; q=0.5");
+  headers.add("Connection: keep-alive");
+  headers.add("Expect:");  // send bodies at once, without waiting for "100 Continue"
+  if (body != nullptr) headers.add("Content-Type: " + std::string(body->content_type));
+
+  HttpResponse response;
+  char error_detail[CURL_ERROR_SIZE] = "";
+  set(curl, CURLOPT_URL, target.c_str());
+  set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  set(curl, CURLOPT_MAXREDIRS, 30L);
+  set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  set(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  set(curl, CURLOPT_USERAGENT, kUserAgent);
+  set(curl, CURLOPT_HTTPHEADER, headers.list);
+  set(curl, CURLOPT_NOSIGNAL, 1L);
+  set(curl, CURLOPT_ERRORBUFFER, error_detail);
+  set(curl, CURLOPT_WRITEFUNCTION, append_to_string);
+  set(curl, CURLOPT_WRITEDATA, &response.body);
+  // The test server runs on this machine: no proxy stands between.
+  if (to_test_server) set(curl, CURLOPT_NOPROXY, "*");
+  if (body != nullptr) {
+    set(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->data.size()));
+    set(curl, CURLOPT_POSTFIELDS, body->data.c_str());
+  }
+  if (method == "GET") {
+    // A body turns the request into a POST unless the method is named again.
+    if (body != nullptr) set(curl, CURLOPT_CUSTOMREQUEST, "GET");
+  } else {
+    set(curl, CURLOPT_POST, 1L);
+  }
+
+  if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
+    throw_for(code, error_detail, target);
+  }
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  return response;
+}
+
+}  // namespace brisvane_relay::http

@@ -1,0 +1,46 @@
+// One HTTP client, as the translation clients use it: HTTPS with certificates verified,
+// redirects followed, gzip replies decoded, browser-like headers on every request, and the
+// connection kept between the requests of one client. Any failure to get a reply throws one of
+// the kinds of http_errors.h; a reply of any status is returned.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace brisvane_relay::http {
+
+struct HttpResponse {
+  long status = 0;
+  std::string body;  // decoded from gzip or deflate when the server compressed it
+};
+
+class HttpSession {
+ public:
+  HttpSession();
+  ~HttpSession();
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
+
+  HttpResponse get(const std::string& url);
+  // A GET that carries a form body, which one service's detection call expects.
+  HttpResponse get_with_form(const std::string& url, const std::string& form);
+  HttpResponse post_form(const std::string& url, const std::string& form);
+  HttpResponse post_json(const std::string& url, const std::string& json);
+
+ private:
+  struct Body {
+    const std::string& data;
+    std::string_view content_type;
+  };
+  HttpResponse send(std::string_view method, const std::string& url, const Body* body);
+
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+};
+
+// `url` with its scheme and host replaced by the test base URL when that is set
+// (see environment.h): "https://host/path?q" -> "http://127.0.0.1:PORT/path?q".
+std::string effective_url(const std::string& url);
+
+}  // namespace brisvane_relay::http

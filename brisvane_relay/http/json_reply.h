@@ -1,0 +1,37 @@
+// JSON in and out of the services: replies parsed with nlohmann::json, request bodies written
+// the way the services' own web clients write them, and reply-reading failures turned into the
+// error kinds a diagnostic names.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "text/errors.h"
+
+namespace brisvane_relay::http {
+
+// The parsed `body`. Throws JSONDecodeError when it is not JSON (an HTML page, for instance).
+nlohmann::json parse_json_reply(const std::string& body);
+
+// `value` as compact JSON with ", " and ": " between items and every character outside ASCII
+// written as a \u escape: {"id": 1, "params": {"texts": ["caf\u00e9"]}}. Members keep their
+// insertion order.
+std::string json_with_spaced_separators(const nlohmann::ordered_json& value);
+
+// Runs `read`, which picks values out of a parsed reply, and reports a missing member as
+// KeyError, a missing element as IndexError and a value of another type as TypeError.
+template <typename Read>
+auto read_reply(Read&& read) {
+  try {
+    return std::forward<Read>(read)();
+  } catch (const nlohmann::json::out_of_range& e) {
+    if (e.id == 401) throw text::IndexError(e.what());
+    throw text::KeyError(e.what());
+  } catch (const nlohmann::json::type_error& e) {
+    throw text::TypeError(e.what());
+  }
+}
+
+}  // namespace brisvane_relay::http

@@ -1,0 +1,42 @@
+#include "brisvane_relay/languages/language.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "brisvane_relay/languages/language_key.h"
+#include "brisvane_relay/languages/language_table.h"
+#include "brisvane_relay/services/errors.h"
+#include "text/unicode/pystr.h"
+
+namespace brisvane_relay::languages {
+namespace {
+
+std::optional<std::uint16_t> find_key(std::span<const LanguageKey> keys, std::string_view key) {
+  const auto it =
+      std::lower_bound(keys.begin(), keys.end(), key,
+                       [](const LanguageKey& k, std::string_view v) { return k.key < v; });
+  if (it == keys.end() || it->key != key) return std::nullopt;
+  return it->row;
+}
+
+Language from_row(std::uint16_t index) {
+  const LanguageRow& row = language_rows()[index];
+  return {std::string(row.alpha3), std::string(row.alpha2), std::string(row.name)};
+}
+
+}  // namespace
+
+Language resolve_language(std::string_view name_or_code) {
+  if (text::strip(name_or_code).empty()) {
+    throw services::UnknownLanguage("You need to pass in a language");
+  }
+  std::string key = language_key(name_or_code);
+  if (key == "auto") return {"auto", "", "Automatic"};
+  if (key == "zh-cn") key = "zh";  // the common tag of Simplified Chinese
+  if (auto row = find_key(code_keys(), key)) return from_row(*row);
+  if (auto row = find_key(name_keys(), key)) return from_row(*row);
+  throw services::UnknownLanguage("Couldn't recognize the given language (" +
+                                  std::string(name_or_code) + ")");
+}
+
+}  // namespace brisvane_relay::languages

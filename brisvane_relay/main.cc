@@ -1,0 +1,10 @@
+#include <iostream>
+
+#include "brisvane_relay/program.h"
+#include "text/platform/command_line.h"
+#include "text/platform/console.h"
+
+int main(int argc, char** argv) {
+  text::platform::use_utf8_console();
+  return brisvane_relay::run(text::platform::utf8_arguments(argc, argv), std::cout, std::cerr);
+}

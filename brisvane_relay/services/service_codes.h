@@ -1,0 +1,25 @@
+// Turning a language into a service's own code, checked against the codes the service
+// translates into.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "brisvane_relay/languages/language.h"
+
+namespace brisvane_relay::services {
+
+// The ISO 639-1 code, or for a language that has none its ISO 639-3 code, unless `special`
+// (pairs of ISO 639-3 code and service code) names another; nothing when that code is not in
+// `supported`.
+struct CodeOverride {
+  std::string_view alpha3;
+  std::string_view code;
+};
+std::optional<std::string> service_language_code(const languages::Language& language,
+                                                 std::initializer_list<CodeOverride> special,
+                                                 std::initializer_list<std::string_view> supported);
+
+}  // namespace brisvane_relay::services

@@ -1,0 +1,70 @@
+#include "brisvane_relay/services/yandex_translate.h"
+
+#include <random>
+
+#include "brisvane_relay/http/form_encoding.h"
+#include "brisvane_relay/http/json_reply.h"
+#include "brisvane_relay/services/errors.h"
+#include "brisvane_relay/services/service_codes.h"
+
+namespace brisvane_relay::services {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char kApiUrl[] = "https://translate.yandex.net/api/v1/tr.json/";
+
+std::string random_client_id() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device seed;
+  std::uniform_int_distribution<int> digit(0, 15);
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += kHex[digit(seed)];
+  return id;
+}
+
+// Yandex answers {"code": 200, ...} when it accepted the request.
+json checked_reply(const http::HttpResponse& response) {
+  json reply = http::parse_json_reply(response.body);
+  const long long code = http::read_reply([&] { return reply.at("code").get<long long>(); });
+  if (response.status >= 400 || code != 200) throw YandexTranslateException(code);
+  return reply;
+}
+
+}  // namespace
+
+YandexTranslate::YandexTranslate() : client_id_(random_client_id()) {}
+
+std::string YandexTranslate::service_code(const languages::Language& language) const {
+  const auto code = service_language_code(
+      language, {},
+      {"af", "am",  "ar",  "az",  "ba", "be", "bg", "bn", "bs", "ca", "ceb", "cs", "cv", "cy",
+       "da", "de",  "el",  "en",  "eo", "es", "et", "eu", "fa", "fi", "fr",  "ga", "gd", "gl",
+       "gu", "he",  "hi",  "hr",  "ht", "hu", "hy", "id", "is", "it", "ja",  "jv", "ka", "kk",
+       "km", "kn",  "ko",  "ky",  "la", "lb", "lo", "lt", "lv", "mg", "mhr", "mi", "mk", "ml",
+       "mn", "mr",  "mrj", "ms",  "mt", "my", "ne", "nl", "no", "pa", "pap", "pl", "pt", "ro",
+       "ru", "sah", "si",  "sk",  "sl", "sq", "sr", "su", "sv", "sw", "ta",  "te", "tg", "th",
+       "tl", "tr",  "tt",  "udm", "uk", "ur", "uz", "vi", "xh", "yi", "zh",  "zu"});
+  if (!code) throw_unsupported(language);
+  return *code;
+}
+
+YandexTranslate::Translation YandexTranslate::translate_text(const std::string& text,
+                                                             const std::string& destination) {
+  const json detected = checked_reply(
+      session_.get_with_form(std::string(kApiUrl) + "detect?" +
+                                 http::form_encode({{"ucid", client_id_}, {"srv", "android"}}),
+                             http::form_encode({{"text", text}, {"hint", "en"}})));
+  const std::string source =
+      http::read_reply([&] { return detected.at("lang").get<std::string>(); });
+
+  const json translated = checked_reply(session_.post_form(
+      std::string(kApiUrl) + "translate?" +
+          http::form_encode({{"ucid", client_id_}, {"srv", "android"}, {"format", "text"}}),
+      http::form_encode({{"text", text}, {"lang", source + "-" + destination}})));
+  return http::read_reply([&]() -> Translation {
+    return {translated.at("text").at(0).get<std::string>(), source};
+  });
+}
+
+}  // namespace brisvane_relay::services
