@@ -1,0 +1,68 @@
+// The trainer's reading of labeled token files, its held-out split and its made-up sentences.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "verbalist/predict_class_english/predict_class.h"
+#include "verbalist/trainer/labeled_sentences.h"
+#include "verbalist/trainer/synthetic_sentences.h"
+
+namespace verbalist::trainer {
+namespace {
+
+TEST(ReadLabeledCsv, GroupsRowsIntoSentencesAndUnquotesFields) {
+  const auto sentences = read_labeled_csv(PREDICTOR_FIXTURE_DIR "/tiny_sentences.csv");
+  ASSERT_EQ(sentences.size(), 4u);
+  EXPECT_EQ(sentences[0].tokens, (TokenList{"It", "costs", "$5", "."}));
+  EXPECT_EQ(sentences[0].classes, (std::vector<int>{0, 0, 8, 1}));
+  EXPECT_EQ(sentences[1].tokens[3], "May 5, 2019");  // a comma inside quotes
+  EXPECT_EQ(sentences[2].tokens[2], "\"");           // a doubled quote
+  EXPECT_EQ(sentences[3].tokens, (TokenList{"😀", "example.com"}));
+}
+
+TEST(ReadLabeledCsv, ErrorsNameTheFileAndLine) {
+  EXPECT_THROW(read_labeled_csv("no_such_file.csv"), std::runtime_error);
+  for (const char* bad : {"1,0,\"NOUN\",\"x\",\"x\"", "1,0,\"PLAIN\",\"x", "1,0,\"PLAIN\",\"x\""}) {
+    const auto path = std::filesystem::temp_directory_path() / "predictor_bad_rows.csv";
+    std::ofstream(path) << "\"sentence_id\",\"token_id\",\"class\",\"before\",\"after\"\n"
+                        << bad << "\n";
+    try {
+      read_labeled_csv(path);
+      ADD_FAILURE() << "accepted " << bad;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(path.string() + " line 2"), std::string::npos)
+          << error.what();
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(HoldOutEveryTenth, KeepsPositionsNineNineteenAndSoOn) {
+  std::vector<LabeledSentence> sentences(25);
+  for (std::size_t i = 0; i < sentences.size(); ++i) sentences[i].tokens = {std::to_string(i)};
+  const Split split = hold_out_every_tenth(sentences);
+  ASSERT_EQ(split.held_out.size(), 2u);
+  EXPECT_EQ(split.held_out[0].tokens[0], "9");
+  EXPECT_EQ(split.held_out[1].tokens[0], "19");
+  EXPECT_EQ(split.training.size(), 23u);
+}
+
+TEST(SyntheticSentences, SameSeedSameSentencesAndEveryRareClassPresent) {
+  const auto first = synthetic_sentences(20, 7);
+  const auto again = synthetic_sentences(20, 7);
+  ASSERT_EQ(first.size(), again.size());
+  std::set<int> seen;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].tokens, again[i].tokens);
+    ASSERT_EQ(first[i].tokens.size(), first[i].classes.size());
+    for (const auto& token : first[i].tokens) EXPECT_FALSE(token.empty());
+    seen.insert(first[i].classes.begin(), first[i].classes.end());
+  }
+  for (int c : synthetic_classes()) EXPECT_TRUE(seen.contains(c)) << labels[c];
+  EXPECT_NE(synthetic_sentences(20, 8)[0].tokens, first[0].tokens);
+}
+
+}  // namespace
+}  // namespace verbalist::trainer

@@ -1,0 +1,22 @@
+// Labeled sentences made up for the classes that are rare in the recorded data: times,
+// addresses, fractions, telephone numbers, money, digit strings, web addresses, decimals and
+// measures, each in a sentence frame where such a token is natural.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "verbalist/trainer/labeled_sentences.h"
+
+namespace verbalist::trainer {
+
+// The classes the generator writes sentences for, as class numbers.
+std::vector<int> synthetic_classes();
+
+// `per_class` sentences for each of synthetic_classes(), interleaved class by class; the same
+// seed always gives the same sentences. Tokens take the forms the tokenizer hands on: blanks
+// only inside grouped amounts of money, and a trailing comma or full stop sometimes left on
+// the word before it.
+std::vector<LabeledSentence> synthetic_sentences(int per_class, std::uint64_t seed);
+
+}  // namespace verbalist::trainer

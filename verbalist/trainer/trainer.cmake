@@ -1,0 +1,10 @@
+# The token class model trainer: its own executable, never linked into verbalist. The
+# library part is shared with the trainer's tests.
+add_library(verbalist_trainer STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/labeled_sentences.cc
+  ${CMAKE_CURRENT_LIST_DIR}/synthetic_sentences.cc
+  ${CMAKE_CURRENT_LIST_DIR}/training.cc)
+target_link_libraries(verbalist_trainer PUBLIC verbalist_predictor)
+
+add_executable(train_model ${CMAKE_CURRENT_LIST_DIR}/train_model_main.cc)
+target_link_libraries(train_model PRIVATE verbalist_trainer)

@@ -1,0 +1,127 @@
+// Tested by trainer_test.cc.
+#include "verbalist/trainer/training.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace verbalist::trainer {
+namespace {
+
+struct Rows {
+  std::vector<FeatureRow> features;
+  std::vector<float> classes;
+};
+
+Rows rows_of(std::span<const LabeledSentence> sentences) {
+  Rows rows;
+  for (const LabeledSentence& sentence : sentences) {
+    if (sentence.tokens.size() != sentence.classes.size()) {
+      throw std::invalid_argument("a sentence needs one class per token");
+    }
+    if (sentence.tokens.empty()) continue;
+    const std::vector<FeatureRow> features = context_window_transform(sentence.tokens);
+    rows.features.insert(rows.features.end(), features.begin(), features.end());
+    for (int c : sentence.classes) rows.classes.push_back(static_cast<float>(c));
+  }
+  if (rows.features.empty()) throw std::invalid_argument("no tokens to train on");
+  return rows;
+}
+
+std::string percent(long part, long whole) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f%%", whole ? 100.0 * part / whole : 0.0);
+  return buffer;
+}
+
+}  // namespace
+
+xgb::Booster train_booster(std::span<const LabeledSentence> sentences,
+                           const TrainingOptions& options, std::ostream* progress) {
+  const Rows rows = rows_of(sentences);
+  const xgb::DMatrix matrix = xgb::make_dense_matrix(rows.features);
+  xgb::check(XGDMatrixSetFloatInfo(matrix.get(), "label", rows.classes.data(), rows.classes.size()),
+             "cannot set the training classes");
+
+  const int threads = options.nthread > 0
+                          ? options.nthread
+                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  xgb::Booster booster = xgb::make_booster(matrix);
+  const std::string settings[][2] = {
+      {"objective", "multi:softmax"},
+      {"num_class", std::to_string(labels.size())},
+      {"tree_method", "hist"},
+      {"max_bin", std::to_string(options.max_bin)},
+      {"max_depth", std::to_string(options.max_depth)},
+      {"eta", std::to_string(options.eta)},
+      {"min_child_weight", std::to_string(options.min_child_weight)},
+      {"seed", std::to_string(options.seed)},
+      {"nthread", std::to_string(threads)},
+      {"verbosity", "1"},
+  };
+  for (const auto& [name, value] : settings) xgb::set_param(booster, name.c_str(), value.c_str());
+
+  for (int round = 0; round < options.rounds; ++round) {
+    xgb::check(XGBoosterUpdateOneIter(booster.get(), round, matrix.get()),
+               "training round " + std::to_string(round) + " failed");
+    if (progress && (round + 1) % 10 == 0) {
+      *progress << "round " << round + 1 << " of " << options.rounds << '\n' << std::flush;
+    }
+  }
+  return booster;
+}
+
+void save_model(const xgb::Booster& booster, const std::filesystem::path& path) {
+  // A name without the ".json" or ".ubj" ending makes the library write its binary format.
+  xgb::check(XGBoosterSaveModel(booster.get(), path.string().c_str()),
+             "cannot save the model to " + path.string());
+}
+
+long ClassAccuracy::all_correct() const {
+  long sum = 0;
+  for (long n : correct) sum += n;
+  return sum;
+}
+
+long ClassAccuracy::all_total() const {
+  long sum = 0;
+  for (long n : total) sum += n;
+  return sum;
+}
+
+ClassAccuracy score(const xgb::Booster& booster, std::span<const LabeledSentence> sentences) {
+  const Rows rows = rows_of(sentences);
+  const xgb::DMatrix matrix = xgb::make_dense_matrix(rows.features);
+  bst_ulong count = 0;
+  const float* predictions = nullptr;
+  xgb::check(XGBoosterPredict(booster.get(), matrix.get(), 0, 0, 0, &count, &predictions),
+             "cannot predict the held-out tokens");
+  if (count != rows.classes.size()) throw std::runtime_error("the model gave no class per row");
+
+  ClassAccuracy accuracy;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto gold = static_cast<std::size_t>(rows.classes[i]);
+    ++accuracy.total[gold];
+    if (predictions[i] == rows.classes[i]) ++accuracy.correct[gold];
+  }
+  return accuracy;
+}
+
+void print_accuracy(std::ostream& out, const ClassAccuracy& accuracy, std::span<const int> shown) {
+  out << "  overall     " << percent(accuracy.all_correct(), accuracy.all_total()) << " ("
+      << accuracy.all_correct() << "/" << accuracy.all_total() << ")\n";
+  for (std::size_t c = 0; c < labels.size(); ++c) {
+    const bool wanted =
+        shown.empty() || std::ranges::find(shown, static_cast<int>(c)) != shown.end();
+    if (!wanted || accuracy.total[c] == 0) continue;
+    std::string name(labels[c]);
+    name.resize(12, ' ');
+    out << "  " << name << percent(accuracy.correct[c], accuracy.total[c]) << " ("
+        << accuracy.correct[c] << "/" << accuracy.total[c] << ")\n";
+  }
+}
+
+}  // namespace verbalist::trainer
