@@ -1,6 +1,8 @@
 // Python's str predicates (isspace, isalpha, isdigit, ...) over Unicode character properties.
-// Python 3.11 answers from Unicode 14 data and ICU from its own (newer) version, so characters
-// added or re-categorised since then may differ; nothing else does.
+// Python 3.11 answers from Unicode 14 data and ICU 72 from Unicode 15, so the characters added
+// in 15 count here (Kawi and Nag Mundari digits are decimal, for instance) and five modifier
+// letters that became lower case (U+10FC, U+A7F2..A7F4, U+AB69) are is_lower; nothing else
+// differs.
 // Tested by tests/text/unicode/char_class_test.cc.
 #include <unicode/uchar.h>
 

@@ -128,4 +128,22 @@ TEST(StrMethods, AgreeWithPythonOnGeneratedTexts) {
   }
 }
 
+// The functions promise Python's answers for valid UTF-8 only, but text from outside may be
+// broken: then they must still stay inside the text and end.
+TEST(StrMethods, StayInBoundsOnInvalidUtf8) {
+  for (std::string_view s :
+       {"\xff", "a\xe2\x82", "\x80\x80 \xc3", "\xf0\x9f\x98 x", "\xed\xa0\x80"}) {
+    EXPECT_LE(text::strip(s).size(), s.size());
+    EXPECT_LE(text::strip(s, "\xe2\x82\xac").size(), s.size());
+    EXPECT_LE(text::rstrip(s).size(), s.size());
+    EXPECT_LE(text::split(s).size(), s.size());
+    EXPECT_FALSE(text::lower(s).empty());
+    EXPECT_FALSE(text::upper(s).empty());
+    EXPECT_FALSE(text::join_code_points(s).empty());
+    EXPECT_FALSE(text::repr(s).empty());
+    text::is_upper(s);
+    text::is_alnum(s);
+  }
+}
+
 }  // namespace
