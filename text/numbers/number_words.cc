@@ -109,8 +109,11 @@ Words say(std::string_view v) {
   }
   const std::string_view div = v.substr(0, n - zeros);
   const std::string_view mod = strip_zeros(v.substr(n - zeros));
-  Words head = merge(say(div), {std::move(name), "1" + std::string(zeros, '0')},
-                     std::string(div) + std::string(zeros, '0'));
+  std::string power(1, '1');
+  power.append(zeros, '0');
+  std::string product(div);
+  product.append(zeros, '0');
+  Words head = merge(say(div), {std::move(name), std::move(power)}, std::move(product));
   if (mod == "0") return head;
   return merge(std::move(head), say(mod), std::string(v));
 }
