@@ -1,0 +1,130 @@
+// The per-token dispatch, with verbalisers of known behaviour in place of the real ones.
+#include <gtest/gtest.h>
+
+#include "text/errors.h"
+#include "text/unicode/pystr.h"
+#include "verbalist/dispatch.h"
+
+namespace verbalist {
+namespace {
+
+// Reads "5" as "five" and "B"/"B-52"/"x" as some text; fails, gives 0 or nothing, or raises
+// for the tokens named so.
+Entries scripted(TokenList tokens) {
+  const std::string& t = tokens.at(0);
+  if (t == "5") return {Entry::Text("five")};
+  if (t == "fail") return {Entry::Failure()};
+  if (t == "zero") return {Entry::Zero()};
+  if (t == "empty") return {Entry::Text("")};
+  if (t == "none" || t == "Z") return {Entry::None()};
+  if (t == "value") throw text::ValueError("bad");
+  if (t == "key") throw text::KeyError("bad");
+  if (t == "nothing") return {};
+  return {Entry::Text("read " + t)};
+}
+
+// The table of the real dispatch with every verbaliser but punct scripted.
+std::array<Verbaliser, 16> scripted_table() {
+  std::array<Verbaliser, 16> table = functions();
+  for (auto& v : table) {
+    if (v.name != "punct") v.call = scripted;
+  }
+  return table;
+}
+
+std::string run(const std::vector<std::string>& labels, TokenList tokens) {
+  const auto table = scripted_table();
+  return text::join(predict_with(table, labels, tokens), "|");
+}
+
+TEST(Functions, ListsTheVerbalisersInOrder) {
+  std::vector<std::string_view> names;
+  for (const auto& v : functions()) names.push_back(v.name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"address", "cardinal", "date", "decimal", "digit",
+                                                  "electronic", "fraction", "letters", "measure",
+                                                  "money", "ordinal", "plain", "telephone", "time",
+                                                  "verbatim", "punct"}));
+  EXPECT_EQ(punct({"a b", "!"}), (Entries{Entry::Text("a b"), Entry::Text("!")}));
+}
+
+struct Case {
+  std::string_view label, token, out;
+};
+
+TEST(Predict, CutsOneTrailingMarkAndPutsItBack) {
+  constexpr Case kCases[] = {
+      {"CARDINAL", "5.", "five."},
+      {"CARDINAL", "5", "five"},
+      {"PLAIN", "end?!", "read end?!"},  // only the "!" is cut
+      {"PUNCT", "...", "..."},           // marks alone are not cut
+      {"PUNCT", "!?", "!?"},
+      {"PUNCT", "-", "-"},
+      {"PLAIN", "x~", "axe~"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
+  }
+  TokenList tokens = {"5,", "ok"};
+  predict_with(scripted_table(), {"CARDINAL", "PLAIN"}, tokens);
+  EXPECT_EQ(tokens, (TokenList{"5", "ok"}));  // the entries are replaced by their stems
+}
+
+TEST(Predict, OutputsUnreadTokensAsWritten) {
+  constexpr Case kCases[] = {
+      {"CARDINAL", "fail,", "fail,"}, {"CARDINAL", "zero.", "zero."},
+      {"CARDINAL", "empty", "empty"}, {"CARDINAL", "value!", "value!"},
+      {"CARDINAL", "key,", "key,"},   {"CARDINAL", "nothing", "nothing"},
+      {"CARDINAL", "none", "none"},  // no text: the letter fixes cannot take it
+      {"SPEECH", "word,", "word,"},  // a label that names no verbaliser
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
+  }
+}
+
+TEST(Predict, ReadsNoAsAPlainWord) {
+  // PUNCT would give the token itself; the plain verbaliser reads it.
+  EXPECT_EQ(
+      run({"PUNCT", "PUNCT", "PUNCT", "VERBATIM", "PUNCT"}, {"No", "NO", "no.", "no!", "n.o"}),
+      "read No|read NO|read no.|read no!|n.o");
+}
+
+TEST(Predict, NamesSingleLettersOutsideLetterClasses) {
+  constexpr Case kCases[] = {
+      {"PLAIN", "B", "bee"},
+      {"PLAIN", "x.", "axe."},
+      {"PLAIN", "I", "ai"},
+      {"PLAIN", "a", "read a"},
+      {"PLAIN", "A", "read A"},
+      {"CARDINAL", "B-52", "bee-52"},
+      {"VERBATIM", "B", "bee"},
+      {"PUNCT", "&c", "&see"},
+      {"PLAIN", "Z", "zett"},        // the rule turns a result that is no text into text
+      {"TELEPHONE", "B", "read B"},  // the class fixes come first
+      {"ELECTRONIC", "c", "read see"},
+      {"LETTERS", "B", "read bee"},
+      {"PLAIN", "fail", "fail"},  // an unread token keeps its letters
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
+  }
+}
+
+TEST(Predict, ReadsPluralLettersAfterTheStartOfASentence) {
+  const std::vector<std::string> plain(4, "VERBATIM");
+  EXPECT_EQ(run(plain, {"Go", "home.", "As", "we"}), "Go|home.|As|we");
+  EXPECT_EQ(run(plain, {"Go", "home,", "As", "we"}), "Go|home,|aeys|we");
+  EXPECT_EQ(run({"VERBATIM", "VERBATIM"}, {"As", "we"}), "As|we");
+  // An unread token leaves the flag as it was; a token that raised updates it.
+  EXPECT_EQ(run({"VERBATIM", "CARDINAL", "VERBATIM"}, {"end.", "fail,", "Bs"}), "end.|fail,|Bs");
+  EXPECT_EQ(run({"VERBATIM", "CARDINAL", "VERBATIM"}, {"end.", "value,", "Bs"}),
+            "end.|value,|bees");
+}
+
+TEST(Predict, RefusesLabelsThatDoNotMatchTheTokens) {
+  TokenList tokens = {"a", "b"};
+  EXPECT_THROW(predict({"PLAIN"}, tokens), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace verbalist

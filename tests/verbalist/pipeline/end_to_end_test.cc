@@ -1,0 +1,151 @@
+// The verbalist program as it is started: a fresh process per request, with the shipped model
+// and word list laid out next to it (scripts/layout).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = VERBALIST_PROGRAM;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs `program` with one argument; `environment` replaces the environment when given.
+Outcome run(const fs::path& program, const std::string& text,
+            const std::vector<std::string>* environment = nullptr) {
+  const fs::path out_path = fs::path(::testing::TempDir()) / "verbalist_out.txt";
+  const fs::path err_path = fs::path(::testing::TempDir()) / "verbalist_err.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  std::string program_text = program.string();
+  std::vector<char*> argv = {program_text.data(), const_cast<char*>(text.c_str()), nullptr};
+  std::vector<char*> envp;
+  if (environment) {
+    for (const auto& e : *environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+  }
+  pid_t pid = 0;
+  Outcome o;
+  const int spawned = posix_spawn(&pid, program_text.c_str(), &actions, nullptr, argv.data(),
+                                  environment ? envp.data() : environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return o;
+  int wait_status = 0;
+  waitpid(pid, &wait_status, 0);
+  o.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  o.out = read_file(out_path);
+  o.err = read_file(err_path);
+  return o;
+}
+
+bool has_model() {
+  return fs::exists(kProgram.parent_path() / "models" / "xgb_modelV3");
+}
+bool has_word_list() {
+  return fs::exists(kProgram.parent_path() / "nltk_data");
+}
+
+// A folder of its own holding a copy of the program and, if asked, the shipped model.
+class CopiedProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("verbalist_copy_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::copy_file(kProgram, dir_ / "verbalist");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path program() const { return dir_ / "verbalist"; }
+
+  fs::path dir_;
+};
+
+TEST(EndToEnd, SpeaksAShortText) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  const Outcome o = run(kProgram, "Hello, world.");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  ASSERT_FALSE(o.out.empty());
+  EXPECT_EQ(o.out.back(), '\n');
+  EXPECT_NE(o.out.find("world"), std::string::npos) << o.out;
+}
+
+TEST(EndToEnd, KeepsOneLineBreakBetweenLines) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  const Outcome o = run(kProgram, "\n  Good morning\n\n\n \t \nGood night  \n");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 2) << o.out;
+  EXPECT_NE(o.out.front(), '\n');
+}
+
+TEST(EndToEnd, LowerCasesEnglishWordsInCapitals) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  const Outcome o = run(kProgram, "HELLO THERE");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out, "hello there\n");
+}
+
+TEST(EndToEnd, CompletesALongText) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  std::string text;
+  while (text.size() < 120 * 1024)
+    text += "On May 5, 2019 the 3 cats ran 5 km for $20, didn't they? ";
+  const Outcome o = run(kProgram, text);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_GT(o.out.size(), text.size() / 2);
+  EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1);
+}
+
+TEST_F(CopiedProgram, FailsCleanlyWithoutAModel) {
+  const Outcome missing = run(program(), "Hello");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("xgb_modelV3"), std::string::npos) << missing.err;
+
+  fs::create_directories(dir_ / "models");
+  std::ofstream(dir_ / "models" / "xgb_modelV3") << "not a model";
+  const Outcome broken = run(program(), "Hello");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_NE(broken.err.find("xgb_modelV3"), std::string::npos) << broken.err;
+
+  // Nothing to classify, so no model is needed.
+  EXPECT_EQ(run(program(), " \n ").out, "\n");
+}
+
+TEST_F(CopiedProgram, FailsCleanlyWithoutTheWordList) {
+  const std::vector<std::string> environment = {"HOME=" + dir_.string(), "NLTK_DATA="};
+  const Outcome o = run(program(), "Hello THERE", &environment);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.rfind("LookupError: ", 0), 0u) << o.err;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Finding and reading the English word list, from a folder or a zip archive.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "text/platform/program_dir.h"
+#include "verbalist/tokenize_text_english/english_words.h"
+
+namespace verbalist {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WordListFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ =
+        fs::temp_directory_path() /
+        ("verbalist_words_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path folder(const std::string& name) {
+    fs::create_directories(root_ / name);
+    return root_ / name;
+  }
+  static void write(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+  }
+  static void write_zip(const fs::path& path, const std::string& member, const std::string& list) {
+    fs::create_directories(path.parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, list.data(), list.size(), 0);
+    ASSERT_GE(zip_file_add(archive, member.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+
+  fs::path root_;
+};
+
+TEST(EnglishWords, HoldsOneWordALine) {
+  const EnglishWords words("hello\nworld\r\n\n\nUS\nhello\nlast");
+  EXPECT_EQ(words.size(), 4u);
+  for (auto w : {"hello", "world", "US", "last"}) EXPECT_TRUE(words.contains(w)) << w;
+  for (auto w : {"", "hell", "world\r", "us", "hello\nworld"}) EXPECT_FALSE(words.contains(w)) << w;
+  EXPECT_FALSE(EnglishWords("").contains("a"));
+}
+
+TEST_F(WordListFolders, TakesTheFirstFolderThatHoldsAList) {
+  const fs::path empty = folder("empty"), zipped = folder("zipped"), plain = folder("plain");
+  write_zip(zipped / "corpora" / "words.zip", "words/en", "zipped\nword\n");
+  write(plain / "corpora" / "words" / "en", "plain\nword\n");
+
+  const EnglishWords from_zip = load_english_words({empty, zipped, plain});
+  EXPECT_TRUE(from_zip.contains("zipped"));
+  EXPECT_FALSE(from_zip.contains("plain"));
+  const EnglishWords from_folder = load_english_words({root_ / "missing", plain, zipped});
+  EXPECT_TRUE(from_folder.contains("plain"));
+}
+
+TEST_F(WordListFolders, ReportsAListThatCannotBeHad) {
+  EXPECT_THROW(load_english_words({}), WordListError);
+  try {
+    load_english_words({folder("nothing_here")});
+    FAIL() << "no list to find";
+  } catch (const WordListError& error) {
+    EXPECT_EQ(error.kind(), "LookupError");
+    EXPECT_NE(std::string(error.what()).find("nothing_here"), std::string::npos) << error.what();
+  }
+  const fs::path wrong_member = folder("wrong_member");
+  write_zip(wrong_member / "corpora" / "words.zip", "words/fr", "mot\n");
+  EXPECT_THROW(load_english_words({wrong_member}), WordListError);
+  const fs::path broken = folder("broken");
+  write(broken / "corpora" / "words.zip", "this is no zip archive");
+  EXPECT_THROW(load_english_words({broken}), WordListError);
+}
+
+TEST(WordListSearchPath, ListsTheDataFoldersInOrder) {
+  const char* saved = std::getenv("NLTK_DATA");
+  const std::string restore = saved ? saved : "";
+  setenv("NLTK_DATA", "/first::/second", 1);
+  const auto folders = word_list_search_path();
+  if (saved) {
+    setenv("NLTK_DATA", restore.c_str(), 1);
+  } else {
+    unsetenv("NLTK_DATA");
+  }
+  ASSERT_GE(folders.size(), 5u);
+  EXPECT_EQ(folders[0], fs::path("/first"));
+  EXPECT_EQ(folders[1], fs::path("/second"));
+  const fs::path installation = text::platform::program_dir();
+  auto at = [&](const fs::path& p) { return std::find(folders.begin(), folders.end(), p); };
+  ASSERT_NE(at(installation / "nltk_data"), folders.end());
+  EXPECT_LT(at(installation / "nltk_data"), at(installation / "share" / "nltk_data"));
+  EXPECT_LT(at(installation / "share" / "nltk_data"), at(installation / "lib" / "nltk_data"));
+  if (auto home = text::platform::home_dir()) {
+    EXPECT_EQ(folders[2], *home / "nltk_data");
+  }
+}
+
+}  // namespace
+}  // namespace verbalist

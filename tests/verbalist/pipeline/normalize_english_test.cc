@@ -1,0 +1,137 @@
+// The driver: cutting the text into lines, the order of the stages, and the tidying of the
+// joined result.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "text/unicode/pystr.h"
+#include "verbalist/normalize_english.h"
+
+namespace verbalist {
+namespace {
+
+struct Case {
+  std::string_view in, out;
+};
+
+TEST(RegSpacedSymbols, ReducesRepeatedNonWordRuns) {
+  constexpr Case kCases[] = {
+      {"wow !!!", "wow !"},
+      {"...", "."},
+      {"a--b", "a-b"},
+      {", , ", ", "},
+      {"?!?!", "?!"},
+      {". . .", ". ."},
+      {"a\n\nb", "a\nb"},
+      {"\n\n\n\n", "\n"},
+      {"a  b", "a b"},
+      {"aa 11 éé __", "aa 11 éé __"},
+      {"", ""},
+      {"e\u0301\u0301", "e\u0301"},  // combining marks are no word characters
+      {"!.!.!x!.", "!.!x!."},
+      {"?? !!", "? !"},
+      {"²²½½", "²²½½"},
+      {"€€5", "€5"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(reg_spacedSymbols(c.in), c.out) << c.in;
+}
+
+// Random texts over a small alphabet against Python's re.sub(r"(\W+?)\1+", r"\1", s).
+TEST(RegSpacedSymbols, AgreesWithPythonOnRandomTexts) {
+  const std::string input = ::testing::TempDir() + "spaced_symbols_in.txt";
+  const std::string output = ::testing::TempDir() + "spaced_symbols_out.txt";
+  const std::vector<std::string> alphabet = {"!", ".", " ", "\n",     ",", "-",
+                                             "a", "1", "é", "\u0301", "€"};
+  std::mt19937 random(20261221);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 300; ++i) {
+    std::string s;
+    const int length = 1 + static_cast<int>(random() % 14);
+    for (int k = 0; k < length; ++k) s += alphabet[random() % alphabet.size()];
+    texts.push_back(s);
+  }
+  {
+    std::ofstream in(input, std::ios::binary);
+    for (const auto& s : texts) in << text::replace_all(s, "\n", "\\n") << '\n';
+  }
+  const std::string script =
+      "import re,sys\n"
+      "lines=open(sys.argv[1],encoding='utf-8').read().split('\\n')[:-1]\n"
+      "out=open(sys.argv[2],'w',encoding='utf-8')\n"
+      "for l in lines:\n"
+      "  s=l.replace('\\\\n','\\n')\n"
+      "  out.write(re.sub(r'(\\W+?)\\1+',r'\\1',s).replace('\\n','\\\\n')+'\\n')\n";
+  const std::string script_path = ::testing::TempDir() + "spaced_symbols.py";
+  std::ofstream(script_path) << script;
+  const std::string command =
+      std::string(ETT_PYTHON) + " " + script_path + " " + input + " " + output + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no Python oracle at " << ETT_PYTHON;
+  std::ifstream expected(output, std::ios::binary);
+  std::string line;
+  for (const auto& s : texts) {
+    ASSERT_TRUE(std::getline(expected, line));
+    EXPECT_EQ(reg_spacedSymbols(s), text::replace_all(line, "\\n", "\n"))
+        << text::replace_all(s, "\n", "\\n");
+  }
+}
+
+TEST(TidyJoinedText, AppliesTheFinalRewritesInOrder) {
+  constexpr Case kCases[] = {
+      {"yes , sir .", "yes, sir ."},  // no blank after the last full stop
+      {"a b\n\nc", "a b\nc"},
+      {"x\n\n, y", "x\ny"},
+      {"mail me @ home", "mail me at home"},
+      {"a@b", "aatb"},
+      {"wow !!!", "wow !"},
+      {"x , , y", "x, y"},
+      {"end . next", "end. next"},
+      {"  \n\n", ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(tidy_joined_text(c.in), c.out) << c.in;
+}
+
+// Stands in for the model: every token is punctuation, so it comes out as written. Records the
+// token lists it was given.
+struct RecordingClassifier {
+  std::vector<TokenList>* seen;
+  std::vector<std::string> operator()(const TokenList& tokens) const {
+    seen->push_back(tokens);
+    return std::vector<std::string>(tokens.size(), "PUNCT");
+  }
+};
+
+TEST(Normalize, CutsTheTextIntoLines) {
+  constexpr Case kCases[] = {
+      {"", ""},
+      {" \n\t \n", ""},
+      {"\n\n  one two  \n\n", "one two"},
+      {"one\ntwo", "one\ntwo"},
+      {"one\n\ntwo", "one\ntwo"},
+      {"one\n\n\n\ntwo", "one\ntwo"},
+      {"one\r\n\r\ntwo\r\n", "one\ntwo"},  // the lone carriage return is a line without tokens
+      {"one\n \t \ntwo", "one\ntwo"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<TokenList> seen;
+    EXPECT_EQ(normalize_with(c.in, RecordingClassifier{&seen}), c.out) << c.in;
+    for (const auto& tokens : seen) EXPECT_FALSE(tokens.empty()) << c.in;
+  }
+}
+
+TEST(Normalize, ClassifiesEachLineWithTokensOnce) {
+  std::vector<TokenList> seen;
+  normalize_with("one two\n\n\t\nthree\n", RecordingClassifier{&seen});
+  EXPECT_EQ(seen, (std::vector<TokenList>{{"one", "two"}, {"three"}}));
+}
+
+TEST(Normalize, RefusesAClassifierThatMissesTokens) {
+  auto short_by_one = [](const TokenList& tokens) {
+    return std::vector<std::string>(tokens.size() - 1, "PUNCT");
+  };
+  EXPECT_THROW(normalize_with("one two", short_by_one), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace verbalist

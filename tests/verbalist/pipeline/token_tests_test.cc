@@ -1,0 +1,58 @@
+// The token tests of the tokenizer's grouping loop.
+#include <gtest/gtest.h>
+
+#include "text/errors.h"
+#include "verbalist/tokenize_text_english/token_tests.h"
+
+namespace verbalist {
+namespace {
+
+struct Case {
+  std::string_view in, out;
+};
+
+TEST(ExtractLetterOnly, JoinsAsciiLetterRuns) {
+  constexpr Case kCases[] = {
+      {"Hello, World!", "hello world"},
+      {"No.", "no"},
+      {"U.S.A.", "u s a"},
+      {"café", "caf"},
+      {"Zürich", "z rich"},
+      {"$5", ""},
+      {"", ""},
+      {"n.o", "n o"},
+      {"-- a --", "a"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(extract_letter_only(c.in), c.out) << c.in;
+  EXPECT_EQ(extract_letter_only("NASA's", false), "NASA s");
+}
+
+TEST(ExtractNumberOnly, KeepsDecimalDigitsAndFiveMarks) {
+  constexpr Case kCases[] = {
+      {"$5.50", "5.50"}, {"1,000", "1000"}, {"(555)", "(555)"}, {"5th", "5"},
+      {"abc", ""},       {"+1*2", "+1*2"},  {"٣٤x", "٣٤"},      {"5²", "5"},  // ² is no decimal
+  };
+  for (const auto& c : kCases) EXPECT_EQ(extract_number_only(c.in), c.out) << c.in;
+}
+
+TEST(RemovePunc, KeepsWordCharactersAndWhiteSpace) {
+  constexpr Case kCases[] = {
+      {"5,", "5"}, {"'99", "99"}, {"May.", "May"}, {"a_b c-d", "a_b cd"}, {"x²½", "x²½"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(remove_punc(c.in), c.out) << c.in;
+}
+
+TEST(ReturnNoneIfNotDate, KeepsDaysAndFourCharacterYears) {
+  for (auto day_or_year : {"5", "31", "0", "2019", "0032", "May5", "+5", "٣١"}) {
+    EXPECT_EQ(return_None_if_not_date(day_or_year), day_or_year) << day_or_year;
+  }
+  for (auto other : {"32", "123", "12345", "May", "", "99999999999999999999999"}) {
+    EXPECT_EQ(return_None_if_not_date(other), std::nullopt) << other;
+  }
+  for (auto not_integer : {"5.", "(5)", "1+2"}) {
+    EXPECT_THROW(return_None_if_not_date(not_integer), text::ValueError) << not_integer;
+  }
+}
+
+}  // namespace
+}  // namespace verbalist

@@ -1,0 +1,100 @@
+// The tokenizer's grouping loop, run on lines cut at blanks (the rewrite chain is tested with
+// the rewrites themselves).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "text/unicode/pystr.h"
+#include "verbalist/tokenize_text_english/tokenize.h"
+
+namespace verbalist {
+namespace {
+
+const std::set<std::string, std::less<>> kWords = {"hello", "it", "cost", "may"};
+
+bool english(std::string_view word) {
+  return kWords.count(word) != 0;
+}
+
+// The tokens of `line`, joined by "|".
+std::string group(std::string_view line) {
+  return text::join(group_tokens(text::split(line), english), "|");
+}
+
+struct Case {
+  std::string_view line, tokens;
+};
+
+TEST(GroupTokens, GroupsMoneyAndDates) {
+  constexpr Case kCases[] = {
+      {"misess Smith paid € 5 million on May 5, 2019.",
+       "misess|Smith|paid|€ 5 million|on|May 5, 2019."},
+      {"It cost 5 million euros.", "It|cost|5 million euros."},  // reaches back over two pieces
+      {"all 5 of them", "all 5|of|them"},                        // "all" is a currency code
+      {"€ 5.50", "€|5.50"},                                      // a decimal is no neighbour
+      {"USD 5", "USD 5"},
+      {"$ 1,000 k", "$ 1,000 k"},
+      {"May 5 2019", "May 5 2019"},
+      {"5 May 2019", "5 May 2019"},
+      {"2019 May 5", "2019 May 5"},
+      {"on 5 May", "on|5 May"},
+      {"in 1999 May", "in|May 1999"},  // the year moves behind the month
+      {"May '09", "May '09"},
+      {"March 2020", "March 2020"},
+      {"May 5 10", "May|5|10"},          // a second candidate that is no year stops it
+      {"5 May 6 June", "5|May|6|June"},  // used candidates are not candidates again
+      {"May x 2019", "May|x|2019"},
+      {"jan. 5th", "jan. 5th"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
+  constexpr Case kCases[] = {
+      {"abc123 1990s", "abc|123|1990|s"},
+      {"21st a1b2 COVID-19", "21|st|a|1|b|2|COVID-|19"},
+      {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},  // Hello. has no digit run; Arabic-Indic digits cut
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+// A group that reaches back takes every token its pieces produced, and never a piece that
+// another group already holds.
+TEST(GroupTokens, NeverLosesOrRepeatsAPiece) {
+  constexpr Case kCases[] = {
+      {"May 5 euros", "May 5|euros"},
+      {"5th May 2019", "5th May 2019"},
+      {"5m usd", "5m usd"},
+      {"usd 5 May", "usd 5|May"},
+      {"March 2019 500 usd", "March 2019|500 usd"},
+      {"on 21st June", "on|21st June"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+TEST(GroupTokens, LowerCasesEnglishWordsInCapitals) {
+  constexpr Case kCases[] = {
+      {"HELLO, IT COST NASA", "hello,|it|cost|NASA"},
+      {"US U.S. Us", "US|U.S.|Us"},
+      {"MAY 5", "may 5"},  // lowered first, then grouped as a date
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+TEST(GroupTokens, AsksForTheWordListOnlyForCapitals) {
+  std::vector<std::string> asked;
+  auto recording = [&](std::string_view word) {
+    asked.emplace_back(word);
+    return false;
+  };
+  group_tokens(text::split("Hello world, it is 5 USD and US. O'NEIL"), recording);
+  EXPECT_EQ(asked, (std::vector<std::string>{"usd", "o neil"}));
+}
+
+TEST(GroupTokens, EmptyLineGivesNoTokens) {
+  EXPECT_TRUE(group_tokens({}, english).empty());
+  EXPECT_TRUE(tokenize(" \t\r").empty());
+}
+
+}  // namespace
+}  // namespace verbalist

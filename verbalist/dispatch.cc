@@ -1,0 +1,156 @@
+// Tested by tests/verbalist/pipeline/dispatch_test.cc.
+#include "verbalist/dispatch.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "text/errors.h"
+#include "text/unicode/pystr.h"
+#include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/letter_fixes.h"
+#include "verbalist/tokenize_text_english/token_tests.h"
+
+namespace verbalist {
+namespace {
+
+// Marks that may be cut off the end of a token, and those of them that end a sentence.
+constexpr std::string_view acceptable_puncs = " !',.-?~";
+constexpr std::string_view acceptable_EOS_puncs = "!.?~";
+
+struct Stem {
+  std::string stem;
+  std::string eos_punc;  // the cut mark, or empty
+  bool word_eos = false;
+};
+
+// Cuts one trailing mark off a token that holds anything besides marks: «end?!» -> «end?» and
+// "!"; «...» stays whole.
+Stem cut_trailing_mark(const std::string& token) {
+  const bool only_marks = std::all_of(token.begin(), token.end(), [](char c) {
+    return acceptable_puncs.find(c) != std::string_view::npos;
+  });
+  if (token.empty() || only_marks ||
+      acceptable_puncs.find(token.back()) == std::string_view::npos) {
+    return {token, "", false};
+  }
+  const char mark = token.back();
+  return {token.substr(0, token.size() - 1), std::string(1, mark),
+          acceptable_EOS_puncs.find(mark) != std::string_view::npos};
+}
+
+const Verbaliser& verbaliser_named(std::span<const Verbaliser> table, std::string_view name) {
+  for (const auto& verbaliser : table) {
+    if (verbaliser.name == name) return verbaliser;
+  }
+  throw text::KeyError("'" + std::string(name) + "'");
+}
+
+std::string ascii_letters(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (letter_name(c)) out += c;
+  }
+  return out;
+}
+
+// The reading of one token by its verbaliser and the letter fixes; empty when the verbaliser
+// could not read it. Errors are left to the caller's guard.
+std::optional<std::string> read_token(std::span<const Verbaliser> table, const std::string& label,
+                                      const std::string& stem, bool prev_word_eos) {
+  Entry pred;
+  if (label == "verbatim") {
+    pred = Entry::Text(stem);
+  } else {
+    const Entries result = verbaliser_named(table, label).call(TokenList{stem});
+    if (result.empty()) throw text::IndexError("list index out of range");
+    pred = result.front();
+  }
+  if (pred.is_unread()) return std::nullopt;
+
+  const std::string word_no_punc = ascii_letters(stem);
+  std::string reading;
+  if (label == "telephone") {
+    reading = fix_telephone(text_of(pred));
+  } else if (label == "electronic") {
+    reading = fix_electronic(text_of(pred));
+  } else if (label == "letters") {
+    reading = fix_letters(text_of(pred));
+  } else if (word_no_punc.size() == 1 && word_no_punc != "a" && word_no_punc != "A") {
+    // A lone letter is spoken by name, whatever the verbaliser made of the token: «B-52» ->
+    // «bee-52».
+    reading = text::replace_all(stem, word_no_punc, *letter_name(word_no_punc[0]));
+  } else {
+    reading = text_of(pred);
+  }
+  return fix_plural_alphabets(reading, prev_word_eos);
+}
+
+}  // namespace
+
+const std::array<Verbaliser, 16>& functions() {
+  namespace v = verbalisers;
+  static const std::array<Verbaliser, 16> table = {{
+      {"address", v::address},
+      {"cardinal", v::cardinal},
+      {"date", v::date},
+      {"decimal", v::decimal},
+      {"digit", v::digit},
+      {"electronic", v::electronic},
+      {"fraction", v::fraction},
+      {"letters", v::letters},
+      {"measure", v::measure},
+      {"money", v::money},
+      {"ordinal", v::ordinal},
+      {"plain", v::plain},
+      {"telephone", v::telephone},
+      {"time", v::time},
+      {"verbatim", v::verbatim},
+      {"punct", punct},
+  }};
+  return table;
+}
+
+Entries punct(TokenList tokens) {
+  Entries out;
+  out.reserve(tokens.size());
+  for (auto& token : tokens) out.push_back(Entry::Text(std::move(token)));
+  return out;
+}
+
+std::vector<std::string> predict(const std::vector<std::string>& labels, TokenList& tokens) {
+  return predict_with(functions(), labels, tokens);
+}
+
+std::vector<std::string> predict_with(std::span<const Verbaliser> table,
+                                      const std::vector<std::string>& labels, TokenList& tokens) {
+  if (labels.size() != tokens.size()) {
+    throw std::invalid_argument("the dispatch was given " + std::to_string(labels.size()) +
+                                " class labels for " + std::to_string(tokens.size()) + " tokens");
+  }
+  std::vector<std::string> outputs;
+  outputs.reserve(tokens.size());
+  bool prev_word_eos = true;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    // "No", "NO" and "no." are always plain words.
+    const std::string label =
+        extract_letter_only(tokens[i]) == "no" ? "plain" : text::lower(labels[i]);
+    Stem cut = cut_trailing_mark(tokens[i]);
+    tokens[i] = cut.stem;
+    try {
+      auto reading = read_token(table, label, cut.stem, prev_word_eos);
+      if (!reading) {
+        outputs.push_back(cut.stem + cut.eos_punc);  // not read: the flag stays as it was
+        continue;
+      }
+      outputs.push_back(*reading + cut.eos_punc);
+    } catch (...) {
+      // No single token may end the run: it stays as written.
+      outputs.push_back(cut.stem + cut.eos_punc);
+    }
+    prev_word_eos = cut.word_eos;
+  }
+  return outputs;
+}
+
+}  // namespace verbalist

@@ -1,0 +1,88 @@
+// Tested by tests/verbalist/pipeline/normalize_english_test.cc.
+#include "verbalist/normalize_english.h"
+
+#include <stdexcept>
+
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+#include "verbalist/dispatch.h"
+#include "verbalist/predict_class_english/predict_class.h"
+#include "verbalist/tokenize_text_english/tokenize.h"
+
+namespace verbalist {
+
+std::string normalize_(std::string_view text) {
+  return normalize_with(text, [](const TokenList& tokens) { return predict_class_(tokens); });
+}
+
+std::string normalize_with(std::string_view text, const Classifier& classify) {
+  // Lines are cut at line feeds only: a carriage return stays with its line, where the
+  // tokenizer takes it for white space.
+  std::vector<TokenList> lines;
+  for (auto& line : text::split(text::strip(text), "\n")) {
+    if (!line.empty()) lines.push_back(tokenize(line));
+  }
+  // A line without tokens (blanks only, or emptied by the rewrites) has nothing to classify
+  // and yields no output.
+  std::vector<std::vector<std::string>> labels(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    labels[i] = classify(lines[i]);
+    if (labels[i].size() != lines[i].size()) {
+      throw std::runtime_error("the class predictor gave " + std::to_string(labels[i].size()) +
+                               " labels for a line of " + std::to_string(lines[i].size()) +
+                               " tokens");
+    }
+  }
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += "\n\n";
+    joined += text::join(predict(labels[i], lines[i]), " ");
+  }
+  return tidy_joined_text(joined);
+}
+
+std::string tidy_joined_text(std::string_view joined) {
+  std::string s = text::replace_all(joined, " , ", ", ");
+  s = text::replace_all(s, " . ", ". ");
+  s = text::replace_all(s, "@", "at");
+  s = reg_spacedSymbols(s);
+  s = text::replace_all(s, "\n, ", "\n");
+  return std::string(text::strip(s));
+}
+
+std::string reg_spacedSymbols(std::string_view text) {
+  // Scanned as the lazy pattern (\W+?)\1+ would be: at each position the shortest run of
+  // non-word characters that a copy of itself follows, with all further copies. A candidate
+  // length L is worth comparing only where the character L on equals the first one.
+  const std::u32string s = text::decode_utf8(text);
+  const std::size_t n = s.size();
+  std::u32string out;
+  out.reserve(n);
+  std::size_t p = 0;
+  std::size_t run_end = 0;  // the run of non-word characters that holds p ends here
+  while (p < n) {
+    if (run_end <= p) {
+      run_end = p;
+      while (run_end < n && !text::is_word(s[run_end])) ++run_end;
+    }
+    std::size_t length = 0;
+    for (std::size_t l = 1; p + 2 * l <= n && p + l <= run_end; ++l) {
+      if (s[p + l] == s[p] && s.compare(p + l, l, s, p, l) == 0) {
+        length = l;
+        break;
+      }
+    }
+    if (length == 0) {
+      out += s[p++];
+      continue;
+    }
+    out.append(s, p, length);
+    std::size_t next = p + length;
+    while (next + length <= n && s.compare(next, length, s, p, length) == 0) next += length;
+    p = next;
+  }
+  return text::encode_utf8(out);
+}
+
+}  // namespace verbalist

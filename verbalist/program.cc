@@ -1,0 +1,49 @@
+// Tested by tests/verbalist/pipeline/program_test.cc.
+#include "verbalist/program.h"
+
+#include <exception>
+
+#include "text/cli/argparse.h"
+#include "text/errors.h"
+#include "text/platform/console.h"
+#include "text/unicode/utf8.h"
+#include "verbalist/normalize_english.h"
+
+namespace verbalist {
+namespace {
+
+int fail(std::ostream& err, std::string_view diagnostic) {
+  err << diagnostic << '\n';
+  err.flush();
+  return 1;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  text::cli::ArgumentParser parser(text::cli::program_name(args.empty() ? "verbalist" : args[0]));
+  parser.add_positional("text");
+  const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+  std::string result;
+  try {
+    const auto parsed = parser.parse(rest, out, err);
+    if (parsed.exit_status) return *parsed.exit_status;
+    const std::string& text = parsed["text"];
+    if (!text::is_valid_utf8(text)) {
+      return fail(err, "ValueError: the text argument is not valid UTF-8");
+    }
+    result = normalize_(text);
+  } catch (const text::Error& error) {
+    return fail(err, text::describe(error));
+  } catch (const std::exception& error) {
+    return fail(err, std::string("Error: ") + error.what());
+  }
+  // The result is written only now that the whole text is done.
+  result += '\n';
+  text::platform::write_with_line_separators(out, result);
+  out.flush();
+  if (!out) return fail(err, "OSError: the result could not be written to standard output");
+  return 0;
+}
+
+}  // namespace verbalist

@@ -1,0 +1,56 @@
+// The English word list: one word a line, found at corpora/words (a folder holding the file
+// "en") or corpora/words.zip in the first data folder that has it. The tokenizer asks it whether
+// a word written in capitals is an ordinary English word.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/errors.h"
+
+namespace verbalist {
+
+// The word list cannot be found or read.
+struct WordListError : text::Error {
+  explicit WordListError(const std::string& message) : text::Error("LookupError", message) {}
+};
+
+// A set of words, held as views into the one buffer the list was read into.
+class EnglishWords {
+ public:
+  // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
+  explicit EnglishWords(std::string list);
+
+  bool contains(std::string_view word) const;
+  std::size_t size() const { return count_; }
+
+ private:
+  struct Slot {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;  // 0 marks an empty slot
+  };
+  std::string_view word_at(const Slot& slot) const {
+    return {buffer_.data() + slot.offset, slot.length};
+  }
+
+  std::string buffer_;
+  std::vector<Slot> slots_;  // open addressing, a power of two in size
+  std::size_t count_ = 0;
+};
+
+// The data folders in the order they are searched: each folder of NLTK_DATA, ~/nltk_data,
+// then nltk_data, share/nltk_data and lib/nltk_data beside the program, then nltk_data in the
+// application-data folder, then (on Windows) C:\nltk_data, D:\nltk_data, E:\nltk_data.
+std::vector<std::filesystem::path> word_list_search_path();
+
+// The word list of the first of `folders` that holds one. Throws WordListError when none does
+// or the list cannot be read.
+EnglishWords load_english_words(const std::vector<std::filesystem::path>& folders);
+
+// The word list from word_list_search_path(), loaded on the first call and kept for the run.
+const EnglishWords& english_words();
+
+}  // namespace verbalist

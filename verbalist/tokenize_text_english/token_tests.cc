@@ -1,0 +1,63 @@
+// Tested by tests/verbalist/pipeline/token_tests_test.cc.
+#include "verbalist/tokenize_text_english/token_tests.h"
+
+#include "text/numbers/parse.h"
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+
+namespace verbalist {
+namespace {
+
+bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+std::string extract_letter_only(std::string_view string, bool lower) {
+  std::string out;
+  bool in_run = false;
+  for (char c : string) {
+    if (!is_ascii_letter(c)) {
+      in_run = false;
+      continue;
+    }
+    if (!in_run && !out.empty()) out += ' ';
+    in_run = true;
+    out += (lower && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+std::string extract_number_only(std::string_view string) {
+  std::string out;
+  for (std::size_t pos = 0; pos < string.size();) {
+    const std::size_t start = pos;
+    const char32_t c = text::next_code_point(string, pos);
+    const bool kept =
+        text::is_decimal(c) || c == U'(' || c == U')' || c == U'+' || c == U'.' || c == U'*';
+    if (kept) out.append(string.substr(start, pos - start));
+  }
+  return out;
+}
+
+std::string remove_punc(std::string_view string) {
+  std::string out;
+  for (std::size_t pos = 0; pos < string.size();) {
+    const std::size_t start = pos;
+    const char32_t c = text::next_code_point(string, pos);
+    if (text::is_word(c) || text::is_space(c)) out.append(string.substr(start, pos - start));
+  }
+  return out;
+}
+
+std::optional<std::string> return_None_if_not_date(std::string_view token) {
+  const std::string number = extract_number_only(token);
+  if (number.empty()) return std::nullopt;
+  static const text::BigInt kLastDay = text::big_int(31);
+  if (text::compare(text::parse_int(number), kLastDay) <= 0) return std::string(token);
+  if (text::code_point_count(number) == 4) return std::string(token);
+  return std::nullopt;
+}
+
+}  // namespace verbalist

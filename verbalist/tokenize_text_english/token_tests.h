@@ -1,0 +1,27 @@
+// Small tests on single tokens that the tokenizer's grouping loop and the dispatch use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace verbalist {
+
+// The runs of ASCII letters of `string`, joined by single blanks; every other character only
+// separates runs. «U.S.A.» -> «u s a», «café» -> «caf»; with `lower` false «NASA's» -> «NASA s».
+std::string extract_letter_only(std::string_view string, bool lower = true);
+
+// `string` with everything removed but decimal digits (of any script) and "(", ")", "+",
+// ".", "*": «$5.50» -> «5.50», «1,000» -> «1000», «5th» -> «5».
+std::string extract_number_only(std::string_view string);
+
+// `string` without the characters that are neither word characters nor white space:
+// «5,» -> «5», «'99» -> «99».
+std::string remove_punc(std::string_view string);
+
+// `token` when it may be the day or year beside a month name, else nothing: its number
+// (extract_number_only) is at most 31, or has exactly four characters. Throws ValueError when
+// that number is not an integer (the tokenizer passes punctuation-free text only).
+std::optional<std::string> return_None_if_not_date(std::string_view token);
+
+}  // namespace verbalist

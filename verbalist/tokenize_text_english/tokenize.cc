@@ -1,0 +1,279 @@
+// Tested by tests/verbalist/pipeline/tokenize_test.cc.
+#include "verbalist/tokenize_text_english/tokenize.h"
+
+#include <optional>
+#include <unordered_set>
+
+#include "text/numbers/parse.h"
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+#include "verbalist/en_normalize_funcs/currency_dicts.h"
+#include "verbalist/en_normalize_funcs/units_dict.h"
+#include "verbalist/tokenize_text_english/english_words.h"
+#include "verbalist/tokenize_text_english/text_rewrites.h"
+#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokenize_text_english/unit_rewrite.h"
+#include "verbalist/tools_english/abbrev_list.h"
+#include "verbalist/tools_english/greek_letter_dict.h"
+#include "verbalist/tools_english/month_tables.h"
+#include "verbalist/tools_english/roman_numerals.h"
+
+namespace verbalist {
+namespace {
+
+using WordSet = std::unordered_set<std::string_view>;
+
+WordSet as_set(const std::vector<std::string_view>& list) {
+  return WordSet(list.begin(), list.end());
+}
+
+bool is_currency_code(std::string_view t) {
+  static const WordSet set = as_set(currency_codes());
+  return set.count(t) != 0;
+}
+bool is_country_code(std::string_view t) {
+  static const WordSet set = as_set(country_codes());
+  return set.count(t) != 0;
+}
+bool is_currency_word(std::string_view t) {
+  static const WordSet set = as_set(currencies());
+  return set.count(t) != 0;
+}
+
+bool all_decimal_digits(std::string_view s) {
+  for (std::size_t pos = 0; pos < s.size();) {
+    if (!text::is_decimal(text::next_code_point(s, pos))) return false;
+  }
+  return true;
+}
+
+// A piece that may stand beside a currency in an amount of money: a whole number («5», «$5»,
+// «1,000», «5m»), a currency or magnitude word, or a currency sign.
+bool is_money_neighbour(std::string_view piece) {
+  const std::string number = extract_number_only(piece);
+  if (!number.empty() && all_decimal_digits(number)) return true;
+  return is_currency_word(extract_letter_only(piece)) || is_currency_code(piece);
+}
+
+// `token` cut around its runs of decimal digits, the runs kept, empty pieces dropped:
+// «21st» -> «21», «st».
+std::vector<std::string> split_at_digit_runs(std::string_view token) {
+  std::vector<std::string> pieces;
+  std::string current;
+  bool in_digits = false;
+  for (std::size_t pos = 0; pos < token.size();) {
+    const std::size_t start = pos;
+    const bool digit = text::is_decimal(text::next_code_point(token, pos));
+    if (digit != in_digits && !current.empty()) pieces.push_back(std::move(current));
+    if (digit != in_digits) current.clear();
+    in_digits = digit;
+    current.append(token.substr(start, pos - start));
+  }
+  if (!current.empty()) pieces.push_back(std::move(current));
+  return pieces;
+}
+
+// The state of one pass of the grouping loop. Each output token remembers the piece that
+// produced it alone, so that a group reaching back takes exactly that piece's tokens; a piece
+// already joined into a group with other pieces is never taken a second time.
+class Grouper {
+ public:
+  Grouper(const std::vector<std::string>& pieces, const EnglishWordTest& is_english_word)
+      : pieces_(pieces),
+        is_english_word_(is_english_word),
+        in_group_(pieces.size(), false),
+        date_candidate_used_(pieces.size(), false) {}
+
+  TokenList run() {
+    while (i_ < pieces_.size()) step();
+    return std::move(tokens_);
+  }
+
+ private:
+  static constexpr std::size_t kGroup = static_cast<std::size_t>(-1);
+
+  void step() {
+    std::string token = lower_if_english_capitals(pieces_[i_]);
+    if (is_currency_code(token) || is_country_code(extract_letter_only(token))) {
+      money_group();
+    } else if (is_month_word(extract_letter_only(token))) {
+      date_group(token);
+    } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty()) {
+      for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);
+      ++i_;
+    } else {
+      emit(std::move(token), i_);
+      ++i_;
+    }
+  }
+
+  // «HELLO,» -> «hello,» when "hello" is an English word; «US» and «U.S.» stay.
+  std::string lower_if_english_capitals(const std::string& token) const {
+    const std::string letters = extract_letter_only(token, false);
+    if (letters.empty() || !text::is_upper(letters)) return token;
+    const std::string lowered = extract_letter_only(token, true);
+    if (lowered == "us" || !is_english_word_(lowered)) return token;
+    return text::lower(token);
+  }
+
+  void emit(std::string token, std::size_t piece) {
+    tokens_.push_back(std::move(token));
+    producer_.push_back(piece);
+  }
+
+  void emit_group(std::string token, std::size_t first, std::size_t last) {
+    for (std::size_t p = first; p <= last; ++p) in_group_[p] = true;
+    tokens_.push_back(std::move(token));
+    producer_.push_back(kGroup);
+  }
+
+  // Takes back the tokens that piece `p` produced alone (it is the last piece emitted);
+  // false when the piece belongs to a group and must stay where it is.
+  bool take_back(std::size_t p) {
+    if (in_group_[p]) return false;
+    while (!producer_.empty() && producer_.back() == p) {
+      tokens_.pop_back();
+      producer_.pop_back();
+    }
+    return true;
+  }
+
+  void money_group() {
+    std::string money = pieces_[i_];
+    std::size_t plus = i_ + 1;
+    while (plus < pieces_.size() && is_money_neighbour(pieces_[plus])) {
+      money += ' ';
+      money += pieces_[plus];
+      ++plus;
+    }
+    std::size_t first = i_;
+    while (first > 0 && is_money_neighbour(pieces_[first - 1]) && take_back(first - 1)) {
+      money = pieces_[first - 1] + ' ' + money;
+      --first;
+    }
+    if (first == i_ && plus == i_ + 1) {
+      emit(std::move(money), i_);
+    } else {
+      emit_group(std::move(money), first, plus - 1);
+    }
+    i_ = plus;
+  }
+
+  // The day or year candidate at position j, without its punctuation, if there is one.
+  std::optional<std::string> date_candidate(std::ptrdiff_t j) {
+    if (j < 0 || static_cast<std::size_t>(j) >= pieces_.size()) return std::nullopt;
+    const auto p = static_cast<std::size_t>(j);
+    if (date_candidate_used_[p] || in_group_[p]) return std::nullopt;
+    auto candidate = return_None_if_not_date(remove_punc(pieces_[p]));
+    if (candidate) date_candidate_used_[p] = true;
+    return candidate;
+  }
+
+  static bool at_most_31(const std::string& candidate) {
+    static const text::BigInt kLastDay = text::big_int(31);
+    return text::compare(text::parse_int(extract_number_only(candidate)), kLastDay) <= 0;
+  }
+  static std::size_t length(const std::string& s) { return text::code_point_count(s); }
+
+  void date_group(const std::string& token) {
+    const auto i = static_cast<std::ptrdiff_t>(i_);
+    const auto nxt = date_candidate(i + 1);
+    const auto nxtnxt = date_candidate(i + 2);
+    const auto prev = date_candidate(i - 1);
+    auto next_piece = [&] { return pieces_[i_ + 1]; };
+    auto short_year_next = [&] { return next_piece().starts_with('\'') && length(*nxt) == 2; };
+
+    if (nxt) {
+      if (prev) {
+        if (short_year_next() || (at_most_31(*nxt) && length(*prev) == 4) ||
+            (at_most_31(*prev) && length(*nxt) == 4)) {
+          take_back(i_ - 1);
+          emit_group(*prev + ' ' + token + ' ' + next_piece(), i_ - 1, i_ + 1);
+          i_ += 2;
+          return;
+        }
+      } else if (nxtnxt) {
+        if (length(*nxtnxt) == 4) {
+          emit_group(token + ' ' + next_piece() + ' ' + pieces_[i_ + 2], i_, i_ + 2);
+          i_ += 3;
+          return;
+        }
+      } else if (short_year_next() || at_most_31(*nxt) || length(*nxt) == 4) {
+        emit_group(token + ' ' + next_piece(), i_, i_ + 1);
+        i_ += 2;
+        return;
+      }
+    } else if (prev) {
+      if (at_most_31(*prev)) {
+        const std::string previous_piece = pieces_[i_ - 1];
+        take_back(i_ - 1);
+        emit_group(previous_piece + ' ' + token, i_ - 1, i_);
+        ++i_;
+        return;
+      }
+      if (length(*prev) == 4) {
+        const std::string previous_piece = pieces_[i_ - 1];
+        take_back(i_ - 1);
+        emit_group(token + ' ' + previous_piece, i_ - 1, i_);  // the year moves behind the month
+        ++i_;
+        return;
+      }
+    }
+    emit(token, i_);
+    ++i_;
+  }
+
+  const std::vector<std::string>& pieces_;
+  const EnglishWordTest& is_english_word_;
+  std::size_t i_ = 0;
+  TokenList tokens_;
+  std::vector<std::size_t> producer_;  // per token: the piece that produced it alone, or kGroup
+  std::vector<bool> in_group_;         // per piece: joined into a token with other pieces
+  std::vector<bool> date_candidate_used_;
+};
+
+}  // namespace
+
+std::string rewrite_line(std::string_view line) {
+  std::string s = text::replace_all(line, "–", "-");
+  s = text::replace_all(s, ";", ",");
+  s = replace_colons(s);
+  s = _normalize_with_dictionary(s, units_dict_special());
+  s = _normalize_with_dictionary(s, units_dict_case_sensitive(), /*case_sensitive=*/true);
+  s = _normalize_with_dictionary(s, units_dict());
+  s = fix_slashes(s);
+  s = fix_x(s);
+  s = fix_quotations(s);
+  s = fix_AM_PM(s);
+  s = fix_foreign_chars(s);
+  s = replace_special_chars(s);
+  s = replace_brackets(s);
+  s = fix_dash_and_tilde_btwn_two_nums(s);
+  s = delete_citations(s);
+  s = fix_2_d_3_d(s);
+  s = fix_k_thousand(s);
+  s = roman_to_words(s);
+  s = fix_greek_letters(s);
+  s = fix_hashtag(s);
+  s = remove_repeated_symbols_and_spaces(s);
+  s = fix_comma_and_another_punc(s);
+  s = fix_comma_and_letters(s);
+  s = expand_abbreviations(s);
+  return s;
+}
+
+TokenList group_tokens(const std::vector<std::string>& pieces,
+                       const EnglishWordTest& is_english_word) {
+  TokenList tokens = Grouper(pieces, is_english_word).run();
+  std::erase(tokens, std::string());
+  return tokens;
+}
+
+TokenList tokenize(std::string_view text) {
+  static const EnglishWordTest kEnglishWord = [](std::string_view word) {
+    return english_words().contains(word);
+  };
+  return group_tokens(text::split(rewrite_line(text)), kEnglishWord);
+}
+
+}  // namespace verbalist
