@@ -1,10 +1,12 @@
 // The platform layer on Windows: the wide command line converted to UTF-8, the console switched
 // to UTF-8 with the streams in binary mode (line breaks are translated where a program asks,
 // see write_with_line_separators), and the program found through GetModuleFileNameW.
+#define NOMINMAX
+#include <windows.h>
+// After windows.h, which they need:
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -20,7 +22,8 @@ using text::cli::ArgumentParser;
 struct GoldenCase {
   std::string_view declaration;
   std::string_view prog;
-  int columns;
+  std::string_view columns;  // the COLUMNS variable
+  bool columns_give_width;   // false: the terminal's width, or 80 without a terminal
   std::vector<std::string> args;
   int status;  // -1 when parsing succeeded
   std::string_view out;
@@ -47,7 +50,7 @@ ArgumentParser declare(std::string_view declaration, std::string prog) {
 std::string describe(const GoldenCase& c) {
   std::string d(c.declaration);
   d.append(" prog=").append(text::cli::python_repr(c.prog));
-  d.append(" COLUMNS=").append(std::to_string(c.columns)).append(" args=[");
+  d.append(" COLUMNS=").append(text::cli::python_repr(c.columns)).append(" args=[");
   for (const auto& a : c.args) d.append(text::cli::python_repr(a)).append(", ");
   return d + "]";
 }
@@ -64,7 +67,10 @@ std::string dump_values(const ArgumentParser::Result& result) {
 
 TEST(ArgumentParser, BehavesAsPythonArgparse) {
   for (const auto& c : kGolden) {
-    setenv("COLUMNS", std::to_string(c.columns).c_str(), 1);
+    // Without a usable COLUMNS the width is the terminal's, as Python's would be on one; the
+    // table holds the width used when output goes to a pipe or file.
+    if (isatty(STDOUT_FILENO) && !c.columns_give_width) continue;
+    setenv("COLUMNS", std::string(c.columns).c_str(), 1);
     const ArgumentParser parser = declare(c.declaration, std::string(c.prog));
     std::ostringstream out, err;
     const ArgumentParser::Result result = parser.parse(c.args, out, err);
