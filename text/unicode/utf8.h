@@ -21,6 +21,7 @@ void append_utf8(std::string& out, char32_t c);
 std::size_t code_point_count(std::string_view s);
 
 // Decodes the code point that starts at byte `pos` of valid UTF-8 `s` and moves `pos` past it.
+// On ill-formed bytes it returns U+FFFD and moves past them; at the end it returns U+FFFD.
 char32_t next_code_point(std::string_view s, std::size_t& pos);
 
 }  // namespace text
