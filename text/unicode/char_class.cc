@@ -88,6 +88,11 @@ bool is_upper_char(char32_t c) {
   return is_uppercase_property(c) && !is_lowercase_property(c) && !is_titlecase(c);
 }
 
+bool is_lower_char(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z';
+  return is_lowercase_property(c) && !is_uppercase_property(c) && !is_titlecase(c);
+}
+
 int decimal_value(char32_t c) {
   if (c < 0x80) return c >= '0' && c <= '9' ? static_cast<int>(c - '0') : -1;
   if (!is_decimal(c)) return -1;

@@ -17,6 +17,7 @@ bool is_numeric(char32_t c);     // str.isnumeric: any Numeric_Type
 bool is_alnum(char32_t c);       // str.isalnum: alpha or numeric
 bool is_word(char32_t c);        // regex \w: alnum or "_"
 bool is_upper_char(char32_t c);  // cased and upper case (Lu, Lt counts as not upper)
+bool is_lower_char(char32_t c);  // cased and lower case
 int decimal_value(char32_t c);   // 0..9 for an Nd character, -1 otherwise
 
 // --- Whole-string predicates, as Python's (false for the empty string).

@@ -93,6 +93,7 @@ std::string row_of(char32_t c) {
   row += ' ';
   row += value < 0 ? std::string("-") : std::to_string(value);
   if (!surrogate && text::is_upper(s) != text::is_upper_char(c)) row += " is_upper(string) differs";
+  if (!surrogate && text::is_lower(s) != text::is_lower_char(c)) row += " is_lower(string) differs";
   return row;
 }
 
