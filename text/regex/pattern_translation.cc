@@ -5,10 +5,12 @@
 // - \b \B are lookarounds over that \w; \B never matches in an empty string (Python 3.11).
 // - A class holding \W or \S cannot be one PCRE2 class, so it becomes an alternation.
 // - Under IGNORECASE Python treats i, I, İ and ı as one letter; PCRE2's case folding leaves
-//   out the last two (the Turkic foldings), so they are added.
+//   out the last two (the Turkic foldings), so they are added, with three rarer pairs that
+//   Python also equates and Unicode 14 does not fold.
 // - \v is the VT character, \Z the very end, "{,n}" means "{0,n}".
 #include "text/regex/pattern_translation.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -23,8 +25,20 @@ constexpr std::string_view kBoundary =
     R"((?:(?<=[\p{L}\p{N}_])(?![\p{L}\p{N}_])|(?<![\p{L}\p{N}_])(?=[\p{L}\p{N}_])))";
 constexpr std::string_view kNonBoundary =
     R"((?!\A\z)(?:(?<=[\p{L}\p{N}_])(?=[\p{L}\p{N}_])|(?<![\p{L}\p{N}_])(?![\p{L}\p{N}_])))";
-// Every letter Python's IGNORECASE treats as "i".
-constexpr std::string_view kDottedDotlessI = R"(iI\x{130}\x{131})";
+// Letters that Python's IGNORECASE treats as one and PCRE2's case folding keeps apart.
+constexpr std::u32string_view kExtraCaseGroups[] = {
+    U"iI\u0130\u0131",  // i I İ ı
+    U"\u0390\u1FD3",    // ΐ ΐ
+    U"\u03B0\u1FE3",    // ΰ ΰ
+    U"\uFB05\uFB06",    // ﬅ ﬆ
+};
+constexpr std::size_t kNoCaseGroup = std::size(kExtraCaseGroups);
+
+std::size_t extra_case_group(char32_t c) {
+  for (std::size_t g = 0; g < kNoCaseGroup; ++g)
+    if (kExtraCaseGroups[g].find(c) != std::u32string_view::npos) return g;
+  return kNoCaseGroup;
+}
 
 bool is_hex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -53,10 +67,6 @@ char32_t decode_at(std::string_view s, std::size_t pos) {
   return c;
 }
 
-bool is_i_letter(char32_t c) {
-  return c == U'i' || c == U'I' || c == 0x130 || c == 0x131;
-}
-
 std::string hex_escape(char32_t c) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string digits;
@@ -65,6 +75,19 @@ std::string hex_escape(char32_t c) {
     c >>= 4;
   } while (c != 0);
   return "\\x{" + digits + "}";
+}
+
+std::string case_group_body(std::size_t group) {
+  std::string body;
+  for (char32_t c : kExtraCaseGroups[group]) body += hex_escape(c);
+  return body;
+}
+
+std::string case_group_class(std::size_t group) {
+  std::string out(1, '[');
+  out += case_group_body(group);
+  out += ']';
+  return out;
 }
 
 class Translator {
@@ -82,8 +105,9 @@ class Translator {
         group_opening();
       } else if (c == '{' && peek(1) == ',') {
         brace();
-      } else if (ignore_case_ && is_i_letter(decode_at(in_, pos_))) {
-        emit(std::string("[").append(kDottedDotlessI).append("]"), pos_);
+      } else if (const std::size_t group = case_group_of(decode_at(in_, pos_));
+                 group != kNoCaseGroup) {
+        emit(case_group_class(group), pos_);
         pos_ += utf8_length(static_cast<unsigned char>(c));
       } else {
         copy_code_point();
@@ -95,6 +119,10 @@ class Translator {
  private:
   char peek(std::size_t ahead) const {
     return pos_ + ahead < in_.size() ? in_[pos_ + ahead] : '\0';
+  }
+
+  std::size_t case_group_of(char32_t c) const {
+    return ignore_case_ ? extra_case_group(c) : kNoCaseGroup;
   }
 
   void emit(std::string_view text, std::size_t from) {
@@ -207,8 +235,8 @@ class Translator {
       return;
     }
     if (const long c = code_point_escape(); c >= 0) {
-      if (ignore_case_ && is_i_letter(static_cast<char32_t>(c)))
-        emit(std::string("[").append(kDottedDotlessI).append("]"), start);
+      if (const std::size_t group = case_group_of(static_cast<char32_t>(c)); group != kNoCaseGroup)
+        emit(case_group_class(group), start);
       else
         emit(hex_escape(static_cast<char32_t>(c)), start);
       return;
@@ -268,11 +296,11 @@ class Translator {
     pos_ = stop;
   }
 
-  // "{,n}" is "{0,n}" in Python; PCRE2 10.42 would read it literally.
+  // "{,n}" and "{,}" are "{0,n}" and "{0,}" in Python; PCRE2 10.42 reads them literally.
   void brace() {
     std::size_t k = pos_ + 2;
     while (k < in_.size() && is_digit(in_[k])) ++k;
-    if (k > pos_ + 2 && k < in_.size() && in_[k] == '}') {
+    if (k < in_.size() && in_[k] == '}') {
       emit("{0", pos_);
       ++pos_;
       return;
@@ -358,7 +386,7 @@ class Translator {
     if (negated) ++pos_;
     std::string body;
     std::vector<std::string_view> excluded;  // bodies of \W-like items: "not in [body]"
-    bool holds_i = false;
+    bool touches_group[kNoCaseGroup] = {};
     bool first = true;
     bool closed = false;
     while (pos_ < in_.size()) {
@@ -381,12 +409,13 @@ class Translator {
         ++pos_;
         high = class_item(body, excluded);
       }
-      if (low >= 0 && high >= low)
-        for (char32_t i : {U'i', U'I', char32_t{0x130}, char32_t{0x131}})
-          if (static_cast<long>(i) >= low && static_cast<long>(i) <= high) holds_i = true;
+      for (std::size_t g = 0; g < kNoCaseGroup && low >= 0; ++g)
+        for (char32_t c : kExtraCaseGroups[g])
+          if (static_cast<long>(c) >= low && static_cast<long>(c) <= high) touches_group[g] = true;
     }
     if (!closed) fail("unterminated character set", start);
-    if (ignore_case_ && holds_i) body += kDottedDotlessI;
+    for (std::size_t g = 0; g < kNoCaseGroup; ++g)
+      if (ignore_case_ && touches_group[g]) body += case_group_body(g);
     emit(assemble_class(negated, body, excluded), start);
   }
 

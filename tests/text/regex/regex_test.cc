@@ -132,7 +132,14 @@ constexpr Case kIgnoreCase[] = {
     {"findall", "1'", "1' ١' 1’", "", kI},
     {"findall", "(?i)i", "İı"},
     {"findall", R"((?P<digit>\d)i)", "1I 2ı", "", kI},
-    {"findall", "i", "İı"},  // without the flag
+    {"findall", "i", "İı"},                         // without the flag
+    {"findall", "\u0390", "\u0390\u1fd3", "", kI},  // equal in Python, not folded in Unicode 14
+    {"findall", "\u03b0", "\u03b0\u1fe3", "", kI},
+    {"findall", "\ufb05", "\ufb05\ufb06", "", kI},
+    {"findall", "[\u0390]", "\u1fd3", "", kI},
+    {"findall", "\u0345", "\u0345\u03b9\u0399\u1fbe", "", kI},
+    {"findall", "\u01c5", "\u01c4\u01c5\u01c6", "", kI},
+    {"findall", "(a)\\1", "aA Aa", "", kI},
 };
 
 // Anchors, offsets and the three single-match operations.
@@ -213,6 +220,8 @@ constexpr Case kSyntax[] = {
     {"findall", R"(\u00e9\U0001F600\x41\101\0\t\v)", "é\U0001F600AA\0\t\v"sv},
     {"findall", R"([\u00e9\x41-\x43\v\b\0]+)", "éABC\v\b\0x"sv},
     {"findall", "a{,2}", "aaa"},
+    {"findall", "a{,}", "aa b"},
+    {"findall", "x{,|x{,a}", "x{, x{,a}"},
     {"findall", "a{2,}", "a aa aaa"},
     {"findall", "a{1", "a{1"},
     {"findall", "x{}", "x{}"},
