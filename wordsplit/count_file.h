@@ -1,0 +1,48 @@
+// Reading the segmenter's word-count files: "key TAB count" lines and plain word lists, read
+// the way the counts were always read (UTF-8 text, universal line ends, the count as Python's
+// float() takes it). Every error names the file. Tested by count_file_test.cc.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/errors.h"
+#include "wordsplit/count_table.h"
+
+namespace wordsplit {
+
+// An operating-system error on a file, worded as Python words it:
+// "[Errno 2] No such file or directory: '/path/unigrams.txt'".
+struct FileError : text::Error {
+  explicit FileError(const std::string& message) : Error("OSError", message) {}
+};
+
+// The bytes of a whole file, read in one go.
+class FileBytes {
+ public:
+  FileBytes(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
+  std::string_view view() const { return {data_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_;
+};
+
+// The whole file, checked to be UTF-8. Throws FileError when it cannot be read and ValueError
+// when it is not UTF-8; both name the file.
+FileBytes read_text_file(const std::filesystem::path& path);
+
+// The entries of a count file, in file order. Each line must be cut by exactly one TAB into
+// the key (kept exactly as written) and a count. Throws ValueError naming `file` and the line.
+std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const std::string& file);
+
+// str.splitlines(): the lines of `text` without their line ends.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// repr() of a string, as error messages quote it: 'x\n'.
+std::string python_repr(std::string_view s);
+
+}  // namespace wordsplit

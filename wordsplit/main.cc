@@ -1,0 +1,10 @@
+#include <iostream>
+
+#include "text/platform/command_line.h"
+#include "text/platform/program_dir.h"
+#include "wordsplit/program.h"
+
+int main(int argc, char** argv) {
+  return wordsplit::run(text::platform::utf8_arguments(argc, argv),
+                        text::platform::program_dir() / "wordsegment", std::cout, std::cerr);
+}

@@ -1,0 +1,17 @@
+// The wordsplit command line: "--text TEXT" in, the segmented text out. Every failure after
+// the command line is reported on standard output as one "[Exception Error]: " line, and the
+// exit status is 0 then too: callers read that line. Tested by program_test.cc.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace wordsplit {
+
+// `args` holds the program name first. Returns the exit status.
+int run(const std::vector<std::string>& args, const std::filesystem::path& word_counts_folder,
+        std::ostream& out, std::ostream& err);
+
+}  // namespace wordsplit

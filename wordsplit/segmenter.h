@@ -1,0 +1,67 @@
+// The statistical word segmenter: unigram and bigram counts of the web trillion-word corpus and
+// a search for the most probable words of a run-together text. Its results are bit for bit
+// those of the long-standing Python segmenter that the tool grew up with: same scores, summed in
+// the same order, same tie-breaking. Tested by segmenter_test.cc.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wordsplit/count_file.h"
+#include "wordsplit/count_table.h"
+
+namespace wordsplit {
+
+class Segmenter {
+ public:
+  // The token count of the corpus: a constant, not the sum of the file's counts.
+  static constexpr double kTotal = 1024908267229.0;
+  // Clean characters per search window, and the words carried into the next window.
+  static constexpr std::size_t kWindowSize = 250;
+  static constexpr std::size_t kCarriedWords = 5;
+
+  // Reads unigrams.txt, then bigrams.txt (merged into the counts already held, later lines
+  // winning), then words.txt (appended to words()) from `folder`. Throws FileError or
+  // ValueError naming the file.
+  void load(const std::filesystem::path& folder);
+
+  // The text lower-cased with Python's full case mapping and reduced to a-z and 0-9:
+  // "Can't buy me love!" gives "cantbuymelove".
+  static std::string clean(std::string_view text);
+
+  // The words of `text` (valid UTF-8), lower-case, in order; they concatenate to clean(text).
+  // Throws ValueError before load() when the clean text is not empty.
+  std::vector<std::string> segment(std::string_view text) const;
+
+  // The probability the model gives `word` after `previous` (the unigram score when there is
+  // no previous word, or when "previous word" is not a usable bigram).
+  double score(std::string_view word,
+               std::optional<std::string_view> previous = std::nullopt) const;
+
+  const CountTable& unigrams() const { return unigrams_; }
+  const CountTable& bigrams() const { return bigrams_; }
+  // The lines of every words.txt loaded, in order. Segmenting never uses them.
+  std::vector<std::string_view> words() const;
+  double total() const { return total_; }
+  std::size_t limit() const { return limit_; }
+
+  // The best words of one window text from the sentence start: the search itself.
+  std::vector<std::string> search(std::string_view clean_text) const;
+
+ private:
+  double unigram_score(std::string_view word) const;
+
+  // The loaded files; the tables view into them.
+  std::vector<FileBytes> count_files_;
+  std::vector<FileBytes> word_files_;
+  CountTable unigrams_;
+  CountTable bigrams_;
+  double total_ = 0.0;
+  std::size_t limit_ = 0;
+};
+
+}  // namespace wordsplit
