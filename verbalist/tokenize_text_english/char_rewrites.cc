@@ -1,9 +1,13 @@
 // The rewrites that work character by character: quotation marks, accented letters and
 // repeated runs of marks and blanks. Each is one left-to-right scan.
 // Tested by tests/verbalist/rewrites/char_rewrites_test.cc.
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
@@ -114,38 +118,63 @@ std::string fix_foreign_chars(std::string_view line) {
 // Every run of non-word characters that is immediately repeated is cut to one copy: «!!!» ->
 // «!», «, , » -> «, ». At each spot the shortest repeating run wins, and all its further
 // copies go with it; «. . .» keeps ". ." because the last mark has no blank after it.
+// Only run lengths at which the spot's first character comes again can repeat, so each spot
+// tries just those: a long stretch of distinct marks costs linear time, not cubic.
 std::string remove_repeated_symbols_and_spaces(std::string_view line) {
+  const std::u32string cps = text::decode_utf8(line);
+  const std::size_t n = cps.size();
+  std::vector<std::size_t> offset(n + 1);  // byte offset of each code point
+  for (std::size_t i = 0, pos = 0; i < n; ++i) {
+    offset[i] = pos;
+    text::next_code_point(line, pos);
+    offset[i + 1] = pos;
+  }
+  // mark_end[i]: end of the run of non-word characters from i; next_same[i]: the next index
+  // holding the same character, or n.
+  std::vector<std::size_t> mark_end(n + 1, n);
+  std::vector<std::size_t> next_same(n, n);
+  std::array<std::size_t, 128> seen_ascii;
+  seen_ascii.fill(n);
+  std::unordered_map<char32_t, std::size_t> seen_other;
+  for (std::size_t i = n; i-- > 0;) {
+    const char32_t c = cps[i];
+    if (text::is_word(c)) {
+      mark_end[i] = i;
+      continue;  // only marks can start a repeated run
+    }
+    mark_end[i] = mark_end[i + 1];
+    if (c < 128) {
+      next_same[i] = seen_ascii[c];
+      seen_ascii[c] = i;
+    } else {
+      auto [it, fresh] = seen_other.try_emplace(c, i);
+      if (!fresh) next_same[i] = std::exchange(it->second, i);
+    }
+  }
+  auto same_run = [&](std::size_t a, std::size_t b, std::size_t len) {
+    return std::equal(cps.begin() + a, cps.begin() + a + len, cps.begin() + b);
+  };
+
   std::string out;
   out.reserve(line.size());
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    // Try runs of 1, 2, ... non-word characters starting at pos.
-    std::size_t run_end = pos;
-    std::size_t copy_len = 0;
-    while (run_end < line.size()) {
-      std::size_t next = run_end;
-      if (text::is_word(text::next_code_point(line, next))) break;
-      run_end = next;
-      const std::size_t len = run_end - pos;
-      if (run_end + len <= line.size() && line[run_end] == line[pos] &&
-          std::memcmp(line.data() + pos, line.data() + run_end, len) == 0) {
-        copy_len = len;
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t len = 0;
+    // A copy of a run of marks is made of marks, so it lies within the same stretch.
+    for (std::size_t q = next_same[i]; q < n && 2 * (q - i) <= mark_end[i] - i; q = next_same[q]) {
+      if (same_run(i, q, q - i)) {
+        len = q - i;
         break;
       }
     }
-    if (copy_len == 0) {
-      std::size_t next = pos;
-      text::next_code_point(line, next);
-      out.append(line.substr(pos, next - pos));
-      pos = next;
+    if (len == 0) {
+      out.append(line.substr(offset[i], offset[i + 1] - offset[i]));
+      ++i;
       continue;
     }
-    out.append(line.substr(pos, copy_len));
-    pos += copy_len;
-    while (pos + copy_len <= line.size() &&
-           line.compare(pos, copy_len, line, pos - copy_len, copy_len) == 0) {
-      pos += copy_len;
-    }
+    out.append(line.substr(offset[i], offset[i + len] - offset[i]));
+    i += len;
+    while (i + len <= n && same_run(i - len, i, len)) i += len;
   }
   return out;
 }

@@ -132,6 +132,11 @@ std::string expand_one(std::string_view s, const Abbreviation& entry) {
   std::size_t copied = 0;
   std::size_t pos = 0;
   while (pos < s.size()) {
+    const unsigned char byte = static_cast<unsigned char>(s[pos]);
+    if (byte < 0x80 && !same_letter(byte, entry.stem[0])) {  // the common case, in one step
+      ++pos;
+      continue;
+    }
     const std::size_t length = stem_length_at(s, pos, entry.stem);
     const std::size_t after = pos + length;
     if (length > 0 && after < s.size() && s[after] == '.' && !word_char_ends_before(s, pos) &&

@@ -1,0 +1,76 @@
+// Time of the tokenizer's rewrite chain on one line of about 20 tokens, and of its costliest
+// single rewrites. The chain should add at most 100 microseconds to such a line. Figures only.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "text/unicode/utf8.h"
+#include "verbalist/en_normalize_funcs/units_dict.h"
+#include "verbalist/tokenize_text_english/text_rewrites.h"
+#include "verbalist/tokenize_text_english/tokenize.h"
+#include "verbalist/tokenize_text_english/unit_rewrite.h"
+#include "verbalist/tools_english/abbrev_list.h"
+#include "verbalist/tools_english/roman_numerals.h"
+
+namespace {
+
+// Twenty tokens that give most rewrites something to do.
+constexpr std::string_view kLine =
+    "Mrs. Smith paid $5k for 3x4 rooms (about 20 m²) at 5pm; R&D rose 5%–10% in 1999 "
+    "under Louis XIV, café #1!!";
+
+// Twenty plain words: what most lines look like.
+constexpr std::string_view kPlainLine =
+    "the quick brown fox jumps over the lazy dog while the cat sleeps on a warm mat near "
+    "the old red barn";
+
+void BM_RewriteChain(benchmark::State& state) {
+  const std::string_view line = state.range(0) == 0 ? kLine : kPlainLine;
+  for (auto _ : state) benchmark::DoNotOptimize(verbalist::rewrite_line(line));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+  state.SetLabel(state.range(0) == 0 ? "busy line" : "plain line");
+}
+BENCHMARK(BM_RewriteChain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_UnitTables(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string s = verbalist::_normalize_with_dictionary(kLine, verbalist::units_dict_special());
+    s = verbalist::_normalize_with_dictionary(s, verbalist::units_dict_case_sensitive(), true);
+    benchmark::DoNotOptimize(verbalist::_normalize_with_dictionary(s, verbalist::units_dict()));
+  }
+}
+BENCHMARK(BM_UnitTables)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandAbbreviations(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(verbalist::expand_abbreviations(kLine));
+}
+BENCHMARK(BM_ExpandAbbreviations)->Unit(benchmark::kMicrosecond);
+
+void BM_RomanToWords(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(verbalist::roman_to_words(kLine));
+}
+BENCHMARK(BM_RomanToWords)->Unit(benchmark::kMicrosecond);
+
+// A long run of distinct marks is the worst case of the repeated-run scan: at every spot it
+// tries every run length and finds no copy. The arrows and mathematical signs from U+2190 on
+// are all marks, none a word character.
+void BM_RepeatedSymbolsWorstCase(benchmark::State& state) {
+  std::u32string marks;
+  for (char32_t c = U'\u2190'; marks.size() < static_cast<std::size_t>(state.range(0)); ++c) {
+    marks += c;
+  }
+  const std::string line = text::encode_utf8(marks);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verbalist::remove_repeated_symbols_and_spaces(line));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RepeatedSymbolsWorstCase)
+    ->RangeMultiplier(2)
+    ->Range(32, 512)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
