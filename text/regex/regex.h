@@ -3,7 +3,8 @@
 // (letters and numbers and "_"; Unicode Nd; Python's 29 white-space code points), and
 // IgnoreCase matches as Python's re.IGNORECASE does ("i" also matches "İ" and "ı", "k" "K").
 // Compile each pattern once, e.g. `static const text::Regex kColon{R"( *: *)"};`.
-// Positions are byte offsets into the subject.
+// Positions are byte offsets into the subject. Subjects must be valid UTF-8 (else
+// std::invalid_argument); a Match views the subject it was found in.
 #pragma once
 
 #include <cstddef>
@@ -49,13 +50,16 @@ class Regex {
   // re.finditer: non-overlapping matches left to right; empty matches count, and after an
   // empty match the next match may not be empty at the same offset.
   std::vector<Match> finditer(std::string_view s) const;
-  // re.findall with no or one group: group 0 or group 1 of each match.
+  // re.findall with no or one group: group 0 or group 1 of each match. With several groups
+  // it throws std::logic_error: use findall_groups.
   std::vector<std::string> findall(std::string_view s) const;
-  // re.findall with several groups: one row of groups per match.
+  // re.findall with several groups: one row of groups per match (group 0 alone when the
+  // pattern has no group).
   std::vector<std::vector<std::string>> findall_groups(std::string_view s) const;
 
   // re.sub with a template: \1..\99, \g<1>, \g<name>, and the escapes \n \t \\ ; an unmatched
-  // group is replaced by "". `count` 0 means every match.
+  // group is replaced by "". `count` 0 means every match. A malformed template throws
+  // std::invalid_argument, an unknown group name text::IndexError, as Python raises them.
   std::string sub(std::string_view s, std::string_view replacement, std::size_t count = 0) const;
   std::string sub(std::string_view s, const std::function<std::string(const Match&)>& replace,
                   std::size_t count = 0) const;
