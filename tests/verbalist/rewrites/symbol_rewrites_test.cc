@@ -58,14 +58,9 @@ TEST(FixDashAndTilde, RangesBetweenNumbersOtherDashesAsCommas) {
 
 TEST(FixCommaAndAnotherPunc, CommaGivesWayToTheMarkAfterIt) {
   constexpr RewriteCase kCases[] = {
-      {",.", "."},
-      {",,", ","},
-      {"yes,!", "yes!"},
-      {"x,.y,.", "x.y."},
-      {",,,", ",,"},  // one spot ",," is found, and its one occurrence replaced
-      {"a, b", "a, b"},
-      {"a,b", "a,b"},
-      {",é", ",é"},
+      {",.", "."},        {",,", ","},    {"yes,!", "yes!"},
+      {"x,.y,.", "x.y."}, {",,,", ",,"},  // one spot ",," is found, and its one occurrence replaced
+      {"a, b", "a, b"},   {"a,b", "a,b"}, {",é", ",é"},
   };
   expect_rewrites(fix_comma_and_another_punc, kCases);
 }
