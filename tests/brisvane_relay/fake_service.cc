@@ -147,6 +147,7 @@ void FakeService::answer(int connection) {
   const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +
                           "\r\nContent-Type: " + reply.content_type +
                           "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                          (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) +
                           "\r\nConnection: close\r\n\r\n" + reply.body;
   for (std::size_t sent = 0; sent < out.size();) {
     const ssize_t n = write(connection, out.data() + sent, out.size() - sent);

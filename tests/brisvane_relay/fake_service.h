@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace relay_test {
@@ -25,9 +26,17 @@ struct RecordedRequest {
 };
 
 struct Reply {
-  int status = 200;
+  Reply(int status = 200, std::string body = "",
+        std::string content_type = "application/json; charset=utf-8", std::string location = "")
+      : status(status),
+        body(std::move(body)),
+        content_type(std::move(content_type)),
+        location(std::move(location)) {}
+
+  int status;
   std::string body;
-  std::string content_type = "application/json; charset=utf-8";
+  std::string content_type;
+  std::string location;  // sent as a Location header when not empty
 };
 
 class FakeService {

@@ -123,6 +123,18 @@ TEST_F(Relay, TranslatesWithGoogle) {
   EXPECT_EQ(sent[0].headers.at("accept-encoding"), "gzip, deflate");
 }
 
+TEST_F(Relay, FollowsARedirect) {
+  answer([](const RecordedRequest& r) {
+    if (r.path == "/moved") return Reply{200, R"([[["Hallo","Hello"]],null,"en"])"};
+    return Reply{302, "", "text/plain", "/moved?" + r.query};
+  });
+  const ProgramRun run = relay({"googlev2", "de", "Hello"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Hallo\n");
+  ASSERT_EQ(requests().size(), 2u);
+  EXPECT_EQ(requests()[1].query, requests()[0].query);
+}
+
 TEST_F(Relay, PrintsATranslationWithLineBreaksUnchanged) {
   answer([](const RecordedRequest&) {
     return Reply{
@@ -138,15 +150,12 @@ TEST_F(Relay, PrintsATranslationWithLineBreaksUnchanged) {
 }
 
 TEST_F(Relay, SendsGoogleItsOwnLanguageCodes) {
-  answer([](const RecordedRequest&) { return Reply{200, R"([[["x","y"]],null,"en"])"}; });
   const std::pair<std::string, std::string> cases[] = {
       {"zh", "zh-CN"}, {"Chinese", "zh-CN"},           {"javanese", "jw"}, {"Hawaiian", "haw"},
       {"heb", "he"},   {"Modern Greek (1453-)", "el"}, {"ger", "de"},
   };
   for (const auto& [to_lang, code] : cases) {
-    service_->reset([](const RecordedRequest&) {
-      return Reply{200, R"([[["x","y"]],null,"en"])"};
-    });
+    answer([](const RecordedRequest&) { return Reply{200, R"([[["x","y"]],null,"en"])"}; });
     const ProgramRun run = relay({"googlev2", to_lang, "Hi"});
     EXPECT_EQ(run.status, 0) << to_lang << run.err;
     ASSERT_EQ(requests().size(), 1u) << to_lang;
@@ -352,7 +361,7 @@ TEST_F(Relay, RefusesTextsAndLanguagesItCannotSendWithoutContactingTheService) {
       {"a language Google lacks", {"googlev2", "fil", "Hello"}, {}, "UnsupportedLanguage: "},
   };
   for (const auto& c : cases) {
-    service_->reset();
+    answer({});
     const ProgramRun run = relay(c.args);
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
