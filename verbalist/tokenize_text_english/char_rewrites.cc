@@ -16,10 +16,10 @@
 namespace verbalist {
 namespace {
 
-// foreign_char_dict: small accented letters and what a reader says in their place. The
-// table's further letter groups ("eu", "äu", "szé", ...) are never reached by the
-// letter-by-letter reading and are left out.
-std::string_view foreign_char_reading(char32_t c) {
+// foreign_char_dict: small accented letters and what a reader says in their place ("" for
+// any other character). The letter groups that went with this table ("eu", "äu", "szé", ...)
+// are never reached by the letter-by-letter reading and are left out.
+std::string_view foreign_char_dict(char32_t c) {
   switch (c) {
     case U'ä':
       return "eh";
@@ -108,7 +108,7 @@ std::string fix_foreign_chars(std::string_view line) {
     std::string_view reading;
     if (text::code_point_count(lower) == 1) {
       std::size_t at = 0;
-      reading = foreign_char_reading(text::next_code_point(lower, at));
+      reading = foreign_char_dict(text::next_code_point(lower, at));
     }
     out.append(reading.empty() ? letter : reading);
   }

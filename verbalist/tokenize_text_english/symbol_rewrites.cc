@@ -25,7 +25,8 @@ std::vector<std::u32string> longest_first(const std::vector<std::string>& found)
   return spots;
 }
 
-std::string_view special_word(char32_t symbol) {
+// special_ch_dict: the word of each of the four symbols ("" for any other character).
+std::string_view special_ch_dict(char32_t symbol) {
   switch (symbol) {
     case U'%':
       return "percent";
@@ -56,17 +57,17 @@ std::string speak_special(const std::u32string& s) {
   std::string out;
   if (s.size() == 3) {
     out = utf8(s[0]) + " ";
-    out += special_word(s[1]);
+    out += special_ch_dict(s[1]);
     out += utf8(s[2]);
-  } else if (s.size() == 2 && !special_word(s[1]).empty()) {
+  } else if (s.size() == 2 && !special_ch_dict(s[1]).empty()) {
     out = utf8(s[0]) + " ";
-    out += special_word(s[1]);
+    out += special_ch_dict(s[1]);
     out += " ";
   } else if (s.size() == 2) {
-    out = special_word(s[0]);
+    out = special_ch_dict(s[0]);
     out += utf8(s[1]);
   } else {
-    out = special_word(s[0]);
+    out = special_ch_dict(s[0]);
   }
   return out;
 }
@@ -98,24 +99,24 @@ std::string replace_spots(std::string_view line, const std::vector<std::string>&
 // «R&D» -> «R and D», «50%)» -> «50 percent)», «x=y» -> «x equals y».
 std::string replace_special_chars(std::string_view line) {
   static const text::Regex kSpecial{R"(\w?[%&+=][^\w]?)"};
-  std::vector<std::string> found = kSpecial.findall(line);
-  if (found.empty()) return std::string(line);
-  return replace_spots(line, found, speak_special);
+  const std::vector<std::string> str_wt_special_ch = kSpecial.findall(line);
+  if (str_wt_special_ch.empty()) return std::string(line);
+  return replace_spots(line, str_wt_special_ch, speak_special);
 }
 
 // «see (page 5) now» -> «see, page 5, now».
 std::string replace_brackets(std::string_view line) {
   static const text::Regex kBracket{R"([\w\s]?[()][^\w]?)"};
-  std::vector<std::string> found = kBracket.findall(line);
-  if (found.empty()) return std::string(line);
-  return replace_spots(line, found, speak_bracket);
+  const std::vector<std::string> str_wt_bracket = kBracket.findall(line);
+  if (str_wt_bracket.empty()) return std::string(line);
+  return replace_spots(line, str_wt_bracket, speak_bracket);
 }
 
 // A comma directly before another mark gives way to it: «,.» -> «.», «yes,!» -> «yes!».
 std::string fix_comma_and_another_punc(std::string_view line) {
   static const text::Regex kCommaBeforeMark{R"(,[^\w\s])"};
   std::string out(line);
-  for (const std::string& pair : kCommaBeforeMark.findall(line)) {
+  for (const std::string& pair : kCommaBeforeMark.findall(line)) {  // comma_be4_puncs
     out = text::replace_all(out, pair, std::string_view(pair).substr(1));
   }
   return out;

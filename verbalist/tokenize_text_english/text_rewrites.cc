@@ -84,7 +84,7 @@ std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
   static const text::Regex kRangeMark{R"( *[-~] *)"};
   static const text::Regex kDashBetweenWords{R"((?<=\D) *[-~] *(?=\D))"};
   std::string out(line);
-  for (const std::string& range : kRange.findall(line)) {
+  for (const std::string& range : kRange.findall(line)) {  // btwn_2_nums_dash
     out = text::replace_all(out, range, kRangeMark.sub(range, " to "));
   }
   return kDashBetweenWords.sub(out, ", ");

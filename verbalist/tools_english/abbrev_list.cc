@@ -20,7 +20,7 @@ struct Abbreviation {
   bool needs_number = false;  // only before a number («No. 5»), never at a sentence end
 };
 
-constexpr std::array<Abbreviation, 53> kAbbreviations{{
+constexpr std::array<Abbreviation, 53> _abbreviations{{
     {"mrs", "misess"},
     {"ms", "miss"},
     {"mr", "mister"},
@@ -158,7 +158,7 @@ std::string expand_one(std::string_view s, const Abbreviation& entry) {
 std::string expand_abbreviations(std::string_view text) {
   std::string out(text);
   if (out.find('.') == std::string::npos) return out;  // every abbreviation ends in one
-  for (const Abbreviation& entry : kAbbreviations) out = expand_one(out, entry);
+  for (const Abbreviation& entry : _abbreviations) out = expand_one(out, entry);
   return out;
 }
 
