@@ -26,13 +26,15 @@ std::unique_ptr<services::Translator> make_client(std::string_view provider) {
   return std::make_unique<services::YandexTranslate>();
 }
 
-// Returns whether the line reached the stream.
-bool print_line(std::ostream& out, std::string_view line) {
+// Prints the run's one line; the exit status is 0, or 1 when the line could not be written.
+int print_line(std::ostream& out, std::ostream& err, std::string_view line) {
   std::string with_break(line);
   with_break += '\n';
   text::platform::write_with_line_separators(out, with_break);
   out.flush();
-  return static_cast<bool>(out);
+  if (out) return 0;
+  err << "OSError: the output could not be written to standard output\n";
+  return 1;
 }
 
 void report(std::ostream& err, const std::exception& e) {
@@ -65,7 +67,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   const std::string& provider = parsed["provider"];
   if (!_supported_provider.contains(provider)) {
-    return print_line(out, kUnsupportedProviderLine) ? 0 : 1;
+    return print_line(out, err, kUnsupportedProviderLine);
   }
 
   std::string translation;
@@ -73,15 +75,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const auto client = make_client(provider);
     translation = to_string(client->translate(parsed["text"], parsed["to_lang"]));
   } catch (const std::exception& e) {
-    if (IGNORED_EXCEPTIONS::matches(e)) return print_line(out, kRateLimitLine) ? 0 : 1;
+    if (IGNORED_EXCEPTIONS::matches(e)) return print_line(out, err, kRateLimitLine);
     report(err, e);
     return 1;
   }
-  if (!print_line(out, translation)) {
-    err << "OSError: the translation could not be written to standard output\n";
-    return 1;
-  }
-  return 0;
+  return print_line(out, err, translation);
 }
 
 }  // namespace brisvane_relay

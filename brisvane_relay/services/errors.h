@@ -1,5 +1,5 @@
 // The error kinds of the translation clients. Each names itself in diagnostics through
-// text::Error::kind(). The relay tolerates two of them (see program.cc): UnsupportedMethod and
+// text::Error::kind(). The relay tolerates two of them (see program.h): UnsupportedMethod and
 // DeeplTranslateException, siblings that do not derive from each other.
 #pragma once
 
