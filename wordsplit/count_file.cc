@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/numbers/parse.h"
+#include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 
 namespace wordsplit {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void throw_os_error(int code, const fs::path& path) {
   throw FileError("[Errno " + std::to_string(code) + "] " + std::strerror(code) + ": " +
-                  python_repr(path.string()));
+                  text::repr(path.string()));
 }
 
 bool is_ascii(std::string_view s) {
@@ -32,39 +33,10 @@ bool is_ascii(std::string_view s) {
 }
 
 std::string where(const std::string& file, std::size_t line_number) {
-  return " (" + python_repr(file) + ", line " + std::to_string(line_number) + ")";
+  return " (" + text::repr(file) + ", line " + std::to_string(line_number) + ")";
 }
 
 }  // namespace
-
-std::string python_repr(std::string_view s) {
-  const bool has_single = s.find('\'') != std::string_view::npos;
-  const bool has_double = s.find('"') != std::string_view::npos;
-  const char quote = has_single && !has_double ? '"' : '\'';
-  std::string out(1, quote);
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == quote || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (u < 0x20 || u == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += quote;
-  return out;
-}
 
 FileBytes read_text_file(const fs::path& path) {
   const fs::path shown = fs::absolute(path);
@@ -91,7 +63,7 @@ FileBytes read_text_file(const fs::path& path) {
     } catch (const text::Error& e) {
       detail = std::string(": ") + e.what();
     }
-    throw text::ValueError(python_repr(shown.string()) + " is not valid UTF-8" + detail);
+    throw text::ValueError(text::repr(shown.string()) + " is not valid UTF-8" + detail);
   }
   return file;
 }
@@ -115,7 +87,7 @@ CountTable::Entry read_line(std::string_view line, bool has_line_end, const std:
   if (has_line_end) as_read += '\n';
   const std::optional<double> count = text::try_parse_float(as_read);
   if (!count) {
-    throw text::ValueError("could not convert string to float: " + python_repr(as_read) +
+    throw text::ValueError("could not convert string to float: " + text::repr(as_read) +
                            where(file, line_number));
   }
   return CountTable::make_entry(line.substr(0, tab), *count);

@@ -42,7 +42,4 @@ std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const st
 // str.splitlines(): the lines of `text` without their line ends.
 std::vector<std::string_view> split_lines(std::string_view text);
 
-// repr() of a string, as error messages quote it: 'x\n'.
-std::string python_repr(std::string_view s);
-
 }  // namespace wordsplit
