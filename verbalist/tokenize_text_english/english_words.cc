@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,22 +18,33 @@
 namespace verbalist {
 namespace {
 
+// A hash that takes eight bytes a step: the list is hashed once as a whole at load time.
 std::uint64_t hash_word(std::string_view word) {
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : word) {
-    h ^= c;
-    h *= 1099511628211ull;
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ word.size();
+  const char* p = word.data();
+  std::size_t left = word.size();
+  while (left > 0) {
+    std::uint64_t chunk = 0;
+    const std::size_t take = left < 8 ? left : 8;
+    std::memcpy(&chunk, p, take);
+    h = (h ^ chunk) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+    p += take;
+    left -= take;
   }
-  return h ^ (h >> 29);
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 32);
 }
 
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(content.data(), size)) return std::nullopt;
+  return content;
 }
 
 struct ZipCloser {
@@ -102,36 +114,64 @@ EnglishWords::EnglishWords(std::string list) : buffer_(std::move(list)) {
   std::size_t capacity = 16;
   while (capacity < 2 * lines) capacity *= 2;
   slots_.resize(capacity);
-  const std::size_t mask = capacity - 1;
+
+  // Words are hashed a batch at a time and their slots fetched ahead, so that the table's
+  // cache misses overlap instead of coming one after the other.
+  struct Pending {
+    std::uint32_t offset;
+    std::uint16_t length;
+    std::uint64_t hash;
+  };
+  constexpr std::size_t kBatch = 16;
+  Pending batch[kBatch];
+  std::size_t pending = 0;
   std::size_t start = 0;
-  while (start < buffer_.size()) {
-    std::size_t end = buffer_.find('\n', start);
-    if (end == std::string::npos) end = buffer_.size();
-    std::size_t stop = end;
-    if (stop > start && buffer_[stop - 1] == '\r') --stop;
-    const std::string_view word(buffer_.data() + start, stop - start);
-    if (!word.empty()) {
-      for (std::size_t i = hash_word(word) & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.length == 0) {
-          slot = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(word.size())};
-          ++count_;
-          break;
-        }
-        if (word_at(slot) == word) break;
+  while (start < buffer_.size() || pending > 0) {
+    if (start < buffer_.size()) {
+      std::size_t end = buffer_.find('\n', start);
+      if (end == std::string::npos) end = buffer_.size();
+      std::size_t stop = end;
+      if (stop > start && buffer_[stop - 1] == '\r') --stop;
+      const std::string_view word(buffer_.data() + start, stop - start);
+      if (!word.empty() && word.size() <= kLongestWord) {
+        const std::uint64_t h = hash_word(word);
+        __builtin_prefetch(&slots_[h & (capacity - 1)], 1);
+        batch[pending++] = {static_cast<std::uint32_t>(start),
+                            static_cast<std::uint16_t>(word.size()), h};
       }
+      start = end + 1;
+      if (pending < kBatch && start < buffer_.size()) continue;
     }
-    start = end + 1;
+    for (std::size_t k = 0; k < pending; ++k)
+      insert(batch[k].offset, batch[k].length, batch[k].hash);
+    pending = 0;
+  }
+}
+
+void EnglishWords::insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  const auto tag = static_cast<std::uint16_t>(hash >> 48);
+  const Slot fresh = {offset, length, tag};
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.length == 0) {
+      slot = fresh;
+      ++count_;
+      return;
+    }
+    if (slot.tag == tag && word_at(slot) == word_at(fresh)) return;  // a repeated line
   }
 }
 
 bool EnglishWords::contains(std::string_view word) const {
-  if (word.empty()) return false;
+  if (word.empty() || word.size() > kLongestWord) return false;
+  const std::uint64_t h = hash_word(word);
+  const auto tag = static_cast<std::uint16_t>(h >> 48);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash_word(word) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.length == 0) return false;
-    if (word_at(slot) == word) return true;
+    if (slot.tag == tag && word_at(slot) == word) return true;
   }
 }
 

@@ -28,13 +28,19 @@ class EnglishWords {
   std::size_t size() const { return count_; }
 
  private:
+  // Lines longer than this are no words and are not held.
+  static constexpr std::size_t kLongestWord = 0xFFFF;
+
   struct Slot {
     std::uint32_t offset = 0;
-    std::uint32_t length = 0;  // 0 marks an empty slot
+    std::uint16_t length = 0;  // 0 marks an empty slot
+    std::uint16_t tag = 0;     // high bits of the word's hash, to skip most comparisons
   };
   std::string_view word_at(const Slot& slot) const {
     return {buffer_.data() + slot.offset, slot.length};
   }
+
+  void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash);
 
   std::string buffer_;
   std::vector<Slot> slots_;  // open addressing, a power of two in size
