@@ -40,10 +40,26 @@ def show_item(item):
     return esc(item)
 
 
+def every_code_point():
+    return ''.join(chr(c) for c in range(0x110000) if not 0xD800 <= c <= 0xDFFF)
+
+
+def code_point_ranges(matches):
+    ranges = []
+    for c in map(ord, matches):
+        if ranges and ranges[-1][1] == c - 1:
+            ranges[-1][1] = c
+        else:
+            ranges.append([c, c])
+    return ','.join('%x-%x' % (a, b) for a, b in ranges)
+
+
 def run(op, flags, pattern, subject, arg, number):
     if op == 'escape':
         return esc(re.escape(subject))
     r = re.compile(pattern, re.IGNORECASE if 'i' in flags else 0)
+    if op == 'ranges':
+        return code_point_ranges(r.findall(every_code_point()))
     offsets = byte_offsets(subject)
     pos = offsets.index(number) if number in offsets else len(subject) + 1
     if op == 'search':

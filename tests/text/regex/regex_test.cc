@@ -25,7 +25,9 @@ using text::Regex;
 constexpr unsigned kI = Regex::kIgnoreCase;
 
 struct Case {
-  std::string_view op;  // search match fullmatch finditer findall sub subfn split escape
+  // search match fullmatch finditer findall sub subfn split escape; ranges: the code points
+  // a one-character pattern matches, over every code point (the subject is unused)
+  std::string_view op;
   std::string_view pattern;
   std::string_view subject;
   std::string_view argument = {};  // the replacement template of sub
@@ -66,6 +68,15 @@ constexpr Case kProgramPatterns[] = {
     {"sub", R"(([^\sA-Z\-])([A-Z]))", "aBC xY-Z é\u00c9", R"(\1 \2)"},
     {"findall", R"([ΑΒΓΔα-ω]+)", "ΑΒ αβγ ΓΔ ω ς"},
     {"search", R"(μ(?!\w))", "5μ 6μm"},
+};
+
+// Every code point against Python's classes and case equivalences.
+constexpr Case kCodePoints[] = {
+    {"ranges", R"(\w)", ""},         {"ranges", R"(\d)", ""},
+    {"ranges", R"(\s)", ""},         {"ranges", R"([^\W\d])", ""},
+    {"ranges", R"([^\w\s])", ""},    {"ranges", "[a-z]", "", "", kI},
+    {"ranges", "[α-ω]", "", "", kI}, {"ranges", "[а-я]", "", "", kI},
+    {"ranges", "[µåǆ]", "", "", kI},
 };
 
 // Python's \w \d \s and their complements, alone and inside classes.
@@ -287,9 +298,71 @@ std::string joined(const Items& items, std::string_view sep, Show show_item) {
   return out;
 }
 
+const std::string& every_code_point() {
+  static const std::string all = [] {
+    std::string s;
+    for (char32_t c = 0; c < 0x110000; ++c) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      if (c < 0x80) {
+        s += static_cast<char>(c);
+      } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    return s;
+  }();
+  return all;
+}
+
+char32_t decode(std::string_view s) {
+  const auto b = [&](std::size_t k) {
+    return static_cast<char32_t>(static_cast<unsigned char>(s[k]));
+  };
+  switch (s.size()) {
+    case 1:
+      return b(0);
+    case 2:
+      return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3:
+      return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default:
+      return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  }
+}
+
+std::string code_point_ranges(const Regex& r) {
+  std::vector<std::pair<char32_t, char32_t>> ranges;
+  for (const auto& m : r.finditer(every_code_point())) {
+    const char32_t c = decode(m.group());
+    if (!ranges.empty() && ranges.back().second + 1 == c)
+      ranges.back().second = c;
+    else
+      ranges.emplace_back(c, c);
+  }
+  std::string out;
+  char buffer[32];
+  for (const auto& [low, high] : ranges) {
+    std::snprintf(buffer, sizeof buffer, "%s%x-%x", out.empty() ? "" : ",",
+                  static_cast<unsigned>(low), static_cast<unsigned>(high));
+    out += buffer;
+  }
+  return out;
+}
+
 std::string run_cpp(const Case& c) {
   if (c.op == "escape") return escaped(text::escape(c.subject));
   const Regex r(c.pattern, c.flags);
+  if (c.op == "ranges") return code_point_ranges(r);
   if (c.op == "search") return show(r.search(c.subject, c.number));
   if (c.op == "match") return show(r.match(c.subject, c.number));
   if (c.op == "fullmatch") return show(r.fullmatch(c.subject));
@@ -362,6 +435,14 @@ std::vector<std::string> python_results(const std::vector<Case>& cases, const st
   return lines;
 }
 
+// `s` around its first difference from `other`; long results (code point ranges) stay short.
+std::string near_difference(const std::string& s, const std::string& other) {
+  std::size_t d = 0;
+  while (d < s.size() && d < other.size() && s[d] == other[d]) ++d;
+  const std::size_t from = d > 60 ? d - 60 : 0;
+  return (from > 0 ? "..." : "") + s.substr(from, 120) + (from + 120 < s.size() ? "..." : "");
+}
+
 template <std::size_t N>
 void expect_same_as_python(const Case (&table)[N], const std::string& name) {
   const std::vector<Case> cases(std::begin(table), std::end(table));
@@ -370,14 +451,20 @@ void expect_same_as_python(const Case (&table)[N], const std::string& name) {
   ASSERT_EQ(expected.size(), cases.size()) << "Python's answers do not match the cases";
   for (std::size_t k = 0; k < N; ++k) {
     const Case& c = cases[k];
-    EXPECT_EQ(result_or_error(c), expected[k])
-        << c.op << " /" << c.pattern << "/" << ((c.flags & kI) ? "i" : "") << " on «" << c.subject
-        << "» arg «" << c.argument << "» " << c.number;
+    const std::string actual = result_or_error(c);
+    if (actual == expected[k]) continue;
+    ADD_FAILURE() << c.op << " /" << c.pattern << "/" << ((c.flags & kI) ? "i" : "") << " on «"
+                  << c.subject << "» arg «" << c.argument << "» " << c.number
+                  << "\n  C++:    " << near_difference(actual, expected[k])
+                  << "\n  Python: " << near_difference(expected[k], actual);
   }
 }
 
 TEST(RegexLikePython, PatternsOfThePrograms) {
   expect_same_as_python(kProgramPatterns, "programs");
+}
+TEST(RegexLikePython, EveryCodePoint) {
+  expect_same_as_python(kCodePoints, "code_points");
 }
 TEST(RegexLikePython, CharacterClasses) {
   expect_same_as_python(kClasses, "classes");
