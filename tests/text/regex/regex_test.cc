@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -446,7 +445,7 @@ std::string near_difference(const std::string& s, const std::string& other) {
 template <std::size_t N>
 void expect_same_as_python(const Case (&table)[N], const std::string& name) {
   const std::vector<Case> cases(std::begin(table), std::end(table));
-  if (access(ETT_PYTHON, X_OK) != 0) GTEST_SKIP() << "no Python at " << ETT_PYTHON;
+  if (!std::filesystem::exists(ETT_PYTHON)) GTEST_SKIP() << "no Python at " << ETT_PYTHON;
   const auto expected = python_results(cases, name);
   ASSERT_EQ(expected.size(), cases.size()) << "Python's answers do not match the cases";
   for (std::size_t k = 0; k < N; ++k) {
