@@ -2,6 +2,7 @@
 #include "verbalist/program.h"
 
 #include <exception>
+#include <new>
 
 #include "text/cli/argparse.h"
 #include "text/errors.h"
@@ -35,8 +36,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     result = normalize_(text);
   } catch (const text::Error& error) {
     return fail(err, text::describe(error));
+  } catch (const std::bad_alloc&) {
+    return fail(err, "MemoryError: out of memory");
   } catch (const std::exception& error) {
     return fail(err, std::string("Error: ") + error.what());
+  } catch (...) {
+    return fail(err, "Error: an unknown error ended the run");
   }
   // The result is written only now that the whole text is done.
   result += '\n';

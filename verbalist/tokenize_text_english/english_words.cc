@@ -36,6 +36,12 @@ std::uint64_t hash_word(std::string_view word) {
   return h ^ (h >> 32);
 }
 
+// A path as UTF-8 text for messages (path::string() would use the Windows code page).
+std::string shown(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
@@ -57,7 +63,7 @@ struct ZipFileCloser {
 // The member words/en of the archive held in `archive_bytes`.
 std::string read_zipped_list(const std::string& archive_bytes, const std::filesystem::path& path) {
   auto fail = [&](const std::string& why) -> WordListError {
-    return WordListError("cannot read the English word list " + path.string() + ": " + why);
+    return WordListError("cannot read the English word list " + shown(path) + ": " + why);
   };
   zip_error_t error;
   zip_error_init(&error);
@@ -93,13 +99,13 @@ std::optional<std::string> list_in_folder(const std::filesystem::path& folder) {
   const auto plain = folder / "corpora" / "words" / "en";
   if (std::filesystem::is_regular_file(plain, ec)) {
     auto list = read_whole_file(plain);
-    if (!list) throw WordListError("cannot read the English word list " + plain.string());
+    if (!list) throw WordListError("cannot read the English word list " + shown(plain));
     return list;
   }
   const auto zipped = folder / "corpora" / "words.zip";
   if (std::filesystem::is_regular_file(zipped, ec)) {
     auto archive = read_whole_file(zipped);
-    if (!archive) throw WordListError("cannot read the English word list " + zipped.string());
+    if (!archive) throw WordListError("cannot read the English word list " + shown(zipped));
     return read_zipped_list(*archive, zipped);
   }
   return std::nullopt;
@@ -177,21 +183,21 @@ bool EnglishWords::contains(std::string_view word) const {
 
 std::vector<std::filesystem::path> word_list_search_path() {
   std::vector<std::filesystem::path> folders;
-#ifdef _WIN32
-  constexpr char kListSeparator = ';';
-#else
-  constexpr char kListSeparator = ':';
-#endif
-  if (const char* listed = std::getenv("NLTK_DATA")) {
-    std::string_view rest(listed);
-    while (!rest.empty()) {
-      const std::size_t cut = rest.find(kListSeparator);
-      const std::string_view folder = rest.substr(0, cut);
-      if (!folder.empty()) folders.emplace_back(std::string(folder));
-      if (cut == std::string_view::npos) break;
-      rest.remove_prefix(cut + 1);
+  // NLTK_DATA lists folders the way PATH does; empty entries name no folder.
+  auto add_listed = [&folders](auto listed, auto separator) {
+    while (!listed.empty()) {
+      const std::size_t cut = listed.find(separator);
+      const auto folder = listed.substr(0, cut);
+      if (!folder.empty()) folders.emplace_back(folder);
+      if (cut == decltype(listed)::npos) break;
+      listed.remove_prefix(cut + 1);
     }
-  }
+  };
+#ifdef _WIN32
+  if (const wchar_t* listed = _wgetenv(L"NLTK_DATA")) add_listed(std::wstring_view(listed), L';');
+#else
+  if (const char* listed = std::getenv("NLTK_DATA")) add_listed(std::string_view(listed), ':');
+#endif
   if (auto home = text::platform::home_dir()) folders.push_back(*home / "nltk_data");
   const std::filesystem::path installation = text::platform::program_dir();
   folders.push_back(installation / "nltk_data");
@@ -211,7 +217,7 @@ EnglishWords load_english_words(const std::vector<std::filesystem::path>& folder
     if (auto list = list_in_folder(folder)) return EnglishWords(std::move(*list));
   }
   std::string searched;
-  for (const auto& folder : folders) searched += "\n  " + folder.string();
+  for (const auto& folder : folders) searched += "\n  " + shown(folder);
   throw WordListError(
       "the English word list corpora/words (or corpora/words.zip) was not found in any of these "
       "folders:" +
