@@ -152,7 +152,13 @@ struct Regex::Impl {
 
 Regex::Regex(std::string_view pattern, unsigned flags) : impl_(std::make_unique<Impl>()) {
   const bool ignore_case = (flags & kIgnoreCase) != 0;
-  const auto translated = regex_internal::translate_pattern(pattern, ignore_case);
+  const auto in_pattern = [&] { return " in pattern '" + std::string(pattern) + "'"; };
+  regex_internal::TranslatedPattern translated;
+  try {
+    translated = regex_internal::translate_pattern(pattern, ignore_case);
+  } catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(e.what() + in_pattern());
+  }
   CompileContextPtr context(pcre2_compile_context_create(nullptr));
   if (!context) throw std::bad_alloc();
   pcre2_set_newline(context.get(), PCRE2_NEWLINE_LF);
@@ -167,7 +173,7 @@ Regex::Regex(std::string_view pattern, unsigned flags) : impl_(std::make_unique<
     const std::size_t at =
         error_offset < translated.origin.size() ? translated.origin[error_offset] : pattern.size();
     throw std::invalid_argument(error_message(error) + " at position " + std::to_string(at) +
-                                " in pattern '" + std::string(pattern) + "'");
+                                in_pattern());
   }
   pcre2_jit_compile(impl_->code.get(), PCRE2_JIT_COMPLETE);  // without JIT it still matches
   uint32_t captures = 0;

@@ -501,12 +501,17 @@ TEST(Regex, UnmatchedGroupsReadAsEmpty) {
 }
 
 TEST(Regex, InvalidPatternNamesTheMessageAndPosition) {
-  try {
-    Regex(R"(\d\w(b)");
-    FAIL() << "compiled";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_EQ(std::string(e.what()),
-              R"(missing closing parenthesis at position 6 in pattern '\d\w(b')");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"(\d\w(b)", R"(missing closing parenthesis at position 6 in pattern '\d\w(b')"},
+      {R"([\w]\u12)", R"(incomplete escape \u12 at position 4 in pattern '[\w]\u12')"},
+  };
+  for (const auto& [pattern, message] : cases) {
+    try {
+      Regex r(pattern);
+      ADD_FAILURE() << pattern << " compiled";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
   }
 }
 
