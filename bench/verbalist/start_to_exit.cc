@@ -170,5 +170,11 @@ int main() {
     std::printf("  %5zu KB line: tokenize %8.2f ms (%6.1f us/KB), whole driver %8.2f ms\n", kb,
                 tokenize_ms, 1000 * tokenize_ms / kb, driver_ms);
   }
+  // One amount of money that reaches back over a whole line of numbers.
+  const std::string numbers = repeat_to("5 ", 120 * 1024) + "usd";
+  auto start = Clock::now();
+  const auto grouped = verbalist::tokenize(numbers);
+  std::printf("  120 KB of numbers and one currency code: tokenize %.2f ms (%zu token)\n",
+              ms_since(start), grouped.size());
   return 0;
 }

@@ -139,17 +139,14 @@ class Grouper {
   }
 
   void money_group() {
-    std::string money = pieces_[i_];
     std::size_t plus = i_ + 1;
-    while (plus < pieces_.size() && is_money_neighbour(pieces_[plus])) {
-      money += ' ';
-      money += pieces_[plus];
-      ++plus;
-    }
+    while (plus < pieces_.size() && is_money_neighbour(pieces_[plus])) ++plus;
     std::size_t first = i_;
-    while (first > 0 && is_money_neighbour(pieces_[first - 1]) && take_back(first - 1)) {
-      money = pieces_[first - 1] + ' ' + money;
-      --first;
+    while (first > 0 && is_money_neighbour(pieces_[first - 1]) && take_back(first - 1)) --first;
+    std::string money = pieces_[first];
+    for (std::size_t p = first + 1; p < plus; ++p) {
+      money += ' ';
+      money += pieces_[p];
     }
     if (first == i_ && plus == i_ + 1) {
       emit(std::move(money), i_);
