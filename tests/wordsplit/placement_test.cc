@@ -1,0 +1,257 @@
+// Placing the segmenter's words back onto the text: the cases that show each rule, the
+// case-insensitive matching checked against Python's re, and the indexed passes checked
+// against a literal transcription that rescans the text for every entry.
+#include "wordsplit/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "count_folder.h"
+#include "tests/text/unicode/python_oracle.h"
+#include "text/errors.h"
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+#include "wordsplit/cleanup.h"
+#include "wordsplit/occurrences.h"
+
+namespace {
+
+using wordsplit::Entry;
+using Words = std::vector<std::string>;
+
+struct PlaceCase {
+  std::string_view text;
+  Words words;
+  std::string_view result;
+};
+const PlaceCase kPlaceCases[] = {
+    {"", {}, ""},
+    {"Thisisatest.", {"this", "is", "a", "test"}, "This is a test."},
+    {"Idon'tknowwhatyou'resaying!",
+     {"i", "dont", "know", "what", "youre", "saying"},
+     "I don't know what you're saying!"},
+    {"Wewerethere.We'rehere.",
+     {"we", "were", "there", "were", "here"},
+     "We were there. We're here."},
+    {"ITSOK", {"its", "ok"}, "ITS OK"},
+    {"Hello,world", {"hello", "world"}, "Hello,world"},
+    {"  Hello,   world  ", {"hello", "world"}, "Hello,  world"},
+    {"café", {"caf"}, "caf é"},
+    {"a-b", {"ab"}, "a-b"},
+    {"e-mailme", {"email", "me"}, "e-mailme"},
+    {"end\nNext", {"end", "next"}, "end Next"},
+    {"end.\n\n  Next", {"end", "next"}, "end.\nNext"},
+    {"world 你好", {"world"}, "world 你好"},
+    {"hello 你好world", {"hello", "world"}, "hello 你好world"},
+    {"你好", {}, "你好"},
+    {"aaa", {"aa", "a"}, "aa a"},
+    // Case-insensitive as Python's re: dotted and dotless i, the Kelvin sign, the long s.
+    {"İtwas\u212Aı", {"it", "was", "ki"}, "İt was \u212Aı"},
+    {"\u017Fo", {"so"}, "\u017Fo"},
+    // The leftmost occurrence of an earlier entry can run past the place left for a later one:
+    // "b" is placed at the first "b", so "ab" is not found again and its text joins the rest.
+    {"babab", {"b", "ab", "ab"}, "b ab ab"},
+    {"abxab", {"b", "ab"}, "ab xab"},
+    {"xy", {"x", "q"}, "x y"},  // an entry missing from the text is dropped
+};
+
+TEST(PlaceWords, CutsTheTextIntoOnePiecePerWord) {
+  for (const auto& c : kPlaceCases) {
+    EXPECT_EQ(wordsplit::place_words(c.text, c.words), c.result) << text::repr(c.text);
+  }
+}
+
+TEST(RemoveInvalidSegment, KeepsTheEntriesThatStandInTheTextRightToLeft) {
+  const auto words = [](const std::vector<Entry>& entries) {
+    std::string out;
+    for (const auto& e : entries) out += e.word + (e.contraction ? "|" + *e.contraction : "") + " ";
+    return out;
+  };
+  using E = std::vector<Entry>;
+  // A non-overlapping scan: "aa" occurs once in "aaa", at 0, which leaves nothing for "a".
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"a", {}}, {"aa", {}}}, "aaa")), "aa ");
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"aa", {}}, {"a", {}}}, "aaa")), "aa a ");
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"were", "we're"}, {"x", {}}}, "We'rex")),
+            "were|we're x ");
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"ab", {}}}, "a-b")), "");
+}
+
+TEST(FormatSegList, PairsTheContractionKeysWithTheirContractions) {
+  const auto map = wordsplit::build_verb_form_map();
+  EXPECT_EQ(map.size(), 52u);
+  const auto entries = wordsplit::format_seg_list({"im", "well", "cant", "wont", "think"}, map);
+  const std::vector<Entry> expected = {
+      {"im", "I'm"}, {"well", "we'll"}, {"cant", "can't"}, {"wont", "won't"}, {"think", {}}};
+  EXPECT_EQ(entries, expected);
+}
+
+TEST(IsChinese, LooksForACharacterFromU4E00ToU9FFF) {
+  EXPECT_TRUE(wordsplit::is_chinese("ab一"));
+  EXPECT_TRUE(wordsplit::is_chinese("\u9FFF"));
+  EXPECT_FALSE(wordsplit::is_chinese("\u4DFF\uA000 カ 한"));
+  EXPECT_FALSE(wordsplit::is_chinese(""));
+}
+
+// Every character that re.IGNORECASE matches with each pattern character, and no other.
+TEST(Occurrences, MatchWhatPythonIgnoreCaseMatches) {
+  std::u32string everything;
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c < 0xD800 || c > 0xDFFF) everything += c;
+  }
+  const std::string symbols = "abcdefghijklmnopqrstuvwxyz0123456789'";
+  std::vector<Entry> entries;
+  std::vector<std::string> input;
+  for (char c : symbols) {
+    entries.push_back({std::string(1, c), {}});
+    input.push_back(text_test::to_hex(std::string(1, c)));
+  }
+  const auto answers = text_test::run_python(ORACLE_DIR "/ignorecase_oracle.py", input);
+  if (!answers) GTEST_SKIP() << "no Python to compare with";
+  ASSERT_EQ(answers->size(), symbols.size());
+  // Entry "'" can only come from a contraction; it is indexed the same way.
+  entries.back() = {"x'", {}};
+  const wordsplit::Occurrences occurrences(everything, entries);
+  for (std::size_t i = 0; i + 1 < symbols.size(); ++i) {
+    std::string mine;
+    for (std::size_t from = 0;;) {
+      const auto found = occurrences.leftmost(i, from);
+      if (!found) break;
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(everything[found->start]));
+      mine += (mine.empty() ? "" : ",") + std::string(hex);
+      from = found->start + 1;
+    }
+    EXPECT_EQ(mine, (*answers)[i]) << symbols[i];
+  }
+}
+
+// --- The literal transcription.
+
+bool char_matches(char32_t c, char p) {
+  if (c == static_cast<unsigned char>(p)) return true;
+  if (c >= U'A' && c <= U'Z' && c - U'A' + U'a' == static_cast<unsigned char>(p)) return true;
+  if (p == 'i') return c == U'\u0130' || c == U'\u0131';
+  if (p == 'k') return c == U'\u212A';
+  if (p == 's') return c == U'\u017F';
+  return false;
+}
+
+std::optional<std::size_t> length_at(std::u32string_view s, std::size_t q, const Entry& e) {
+  const auto fits = [&](std::string_view pattern) {
+    if (q + pattern.size() > s.size()) return false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+      char p = pattern[k];
+      if (p >= 'A' && p <= 'Z') p = static_cast<char>(p - 'A' + 'a');
+      if (!char_matches(s[q + k], p)) return false;
+    }
+    return true;
+  };
+  if (fits(e.word)) return e.word.size();
+  if (e.contraction && fits(*e.contraction)) return e.contraction->size();
+  return std::nullopt;
+}
+
+std::u32string strip(std::u32string_view s) {
+  while (!s.empty() && text::is_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && text::is_space(s.back())) s.remove_suffix(1);
+  return std::u32string(s);
+}
+
+bool has_cjk(std::u32string_view s) {
+  for (char32_t c : s) {
+    if (c >= 0x4E00 && c <= 0x9FFF) return true;
+  }
+  return false;
+}
+
+std::string literal_place_words(std::string_view utf8, const Words& words) {
+  const std::u32string text = text::decode_utf8(utf8);
+  const auto all = wordsplit::format_seg_list(words, wordsplit::build_verb_form_map());
+  std::vector<Entry> seg;
+  std::u32string search = text;
+  for (std::size_t i = all.size(); i-- > 0;) {
+    std::optional<std::size_t> last;
+    for (std::size_t q = 0; q < search.size();) {
+      if (const auto n = length_at(search, q, all[i])) {
+        last = q;
+        q += *n;
+      } else {
+        ++q;
+      }
+    }
+    if (!last) continue;
+    search = search.substr(0, *last);
+    seg.insert(seg.begin(), all[i]);
+  }
+  if (seg.empty()) return wordsplit::cleanup(utf8);
+  std::vector<std::u32string> lines;
+  std::u32string remain = text;
+  for (std::size_t i = 0; i < seg.size(); ++i) {
+    const bool last = i + 1 == seg.size();
+    std::optional<std::size_t> end;
+    for (std::size_t q = 0; q < remain.size() && !end; ++q) {
+      if (const auto n = length_at(remain, q, seg[i])) end = q + *n;
+    }
+    if (!end) {
+      if (last) lines.push_back(strip(remain));
+      continue;
+    }
+    const std::u32string piece = remain.substr(0, *end);
+    lines.push_back(has_cjk(piece) ? piece : strip(piece));
+    remain = remain.substr(*end);
+    if (!has_cjk(remain)) remain = strip(remain);
+    if (last) lines.push_back(remain);
+  }
+  std::u32string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? U" " : U"") + lines[i];
+  return wordsplit::cleanup(text::encode_utf8(joined));
+}
+
+TEST(PlaceWords, AgreesWithTheLiteralPassesOnRandomTexts) {
+  const std::vector<std::string> pieces = {"a", "b", "A",  "B", "'",  " ",  "\n", "-",
+                                           "İ", "ı", "你", ".", "ab", "we", "re", "ll",
+                                           "I", "m", "\t", "s", "ſ",  "ts", "W",  "E"};
+  const Words vocabulary = {"a",  "b", "ab", "ba", "were", "well", "im", "its",
+                            "we", "i", "m",  "re", "aab",  "s",    "it", "ill"};
+  for (const auto& c : kPlaceCases) {
+    EXPECT_EQ(literal_place_words(c.text, c.words), c.result) << text::repr(c.text);
+  }
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> word(0, vocabulary.size() - 1);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int i = round % 30; i >= 0; --i) text += pieces[piece(rng)];
+    Words words;
+    for (int i = round % 11; i >= 0; --i) words.push_back(vocabulary[word(rng)]);
+    ASSERT_EQ(wordsplit::place_words(text, words), literal_place_words(text, words))
+        << text::repr(text) << " round " << round;
+  }
+}
+
+// A long text must not cost a rescan per entry: this one has 100,000 characters and tens of
+// thousands of entries, many of them missing from the text.
+TEST(PlaceWords, CompletesALongTextWithManyMissingEntries) {
+  std::string text;
+  Words words;
+  while (text.size() < 100000) {
+    text += "a-b Word ";
+    words.insert(words.end(), {"ab", "word", "zz"});
+  }
+  const std::string placed = wordsplit::place_words(text, words);
+  EXPECT_EQ(placed.substr(0, 20), "a-b Word a-b Word a-");
+}
+
+TEST(TextWordSegment, SplitsRealTextAndReportsBadInput) {
+  if (!wordsplit_test::have_real_counts()) GTEST_SKIP() << "no word counts";
+  const auto counts = wordsplit_test::real_counts();
+  EXPECT_EQ(wordsplit::textWordSegment("Thisisatest.", counts), "This is a test.");
+  EXPECT_EQ(wordsplit::textWordSegment("thisisatest of wordsplitting", counts),
+            "this is a test of word splitting");
+  EXPECT_EQ(wordsplit::textWordSegment("Idon'tknowwhatyou'resaying!", counts),
+            "I don't know what you're saying!");
+  EXPECT_THROW(wordsplit::textWordSegment("ab\xff", counts), text::ValueError);
+}
+
+}  // namespace
