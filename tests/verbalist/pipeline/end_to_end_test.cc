@@ -33,8 +33,10 @@ std::string read_file(const fs::path& path) {
 // Runs `program` with one argument; `environment` replaces the environment when given.
 Outcome run(const fs::path& program, const std::string& text,
             const std::vector<std::string>* environment = nullptr) {
-  const fs::path out_path = fs::path(::testing::TempDir()) / "verbalist_out.txt";
-  const fs::path err_path = fs::path(::testing::TempDir()) / "verbalist_err.txt";
+  // Named per process: ctest may run the tests of this file side by side.
+  const std::string stem = "verbalist_" + std::to_string(getpid());
+  const fs::path out_path = fs::path(::testing::TempDir()) / (stem + "_out.txt");
+  const fs::path err_path = fs::path(::testing::TempDir()) / (stem + "_err.txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -59,6 +61,8 @@ Outcome run(const fs::path& program, const std::string& text,
   o.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
   o.out = read_file(out_path);
   o.err = read_file(err_path);
+  fs::remove(out_path);
+  fs::remove(err_path);
   return o;
 }
 
@@ -73,9 +77,7 @@ bool has_word_list() {
 class CopiedProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("verbalist_copy_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::path(::testing::TempDir()) / ("verbalist_copy_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy_file(kProgram, dir_ / "verbalist");

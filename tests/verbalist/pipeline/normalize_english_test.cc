@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include "text/unicode/pystr.h"
 #include "verbalist/normalize_english.h"
 
@@ -40,8 +42,9 @@ TEST(RegSpacedSymbols, ReducesRepeatedNonWordRuns) {
 
 // Random texts over a small alphabet against Python's re.sub(r"(\W+?)\1+", r"\1", s).
 TEST(RegSpacedSymbols, AgreesWithPythonOnRandomTexts) {
-  const std::string input = ::testing::TempDir() + "spaced_symbols_in.txt";
-  const std::string output = ::testing::TempDir() + "spaced_symbols_out.txt";
+  const std::string stem = ::testing::TempDir() + "spaced_symbols_" + std::to_string(getpid());
+  const std::string input = stem + "_in.txt";
+  const std::string output = stem + "_out.txt";
   const std::vector<std::string> alphabet = {"!", ".", " ", "\n",     ",", "-",
                                              "a", "1", "é", "\u0301", "€"};
   std::mt19937 random(20261221);
@@ -63,7 +66,7 @@ TEST(RegSpacedSymbols, AgreesWithPythonOnRandomTexts) {
       "for l in lines:\n"
       "  s=l.replace('\\\\n','\\n')\n"
       "  out.write(re.sub(r'(\\W+?)\\1+',r'\\1',s).replace('\\n','\\\\n')+'\\n')\n";
-  const std::string script_path = ::testing::TempDir() + "spaced_symbols.py";
+  const std::string script_path = stem + ".py";
   std::ofstream(script_path) << script;
   const std::string command =
       std::string(ETT_PYTHON) + " " + script_path + " " + input + " " + output + " 2>/dev/null";
