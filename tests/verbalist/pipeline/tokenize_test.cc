@@ -93,7 +93,12 @@ TEST(GroupTokens, AsksForTheWordListOnlyForCapitals) {
 
 TEST(GroupTokens, EmptyLineGivesNoTokens) {
   EXPECT_TRUE(group_tokens({}, english).empty());
-  EXPECT_TRUE(tokenize(" \t\r").empty());
+}
+
+TEST(Tokenize, RewritesTheLineBeforeCuttingIt) {
+  EXPECT_EQ(text::join(tokenize("Mrs. Smith paid € 5 million on May 5, 2019."), "|"),
+            "misess|Smith|paid|€ 5 million|on|May 5, 2019.");
+  for (auto emptied : {"", " \t\r", "[12]"}) EXPECT_TRUE(tokenize(emptied).empty()) << emptied;
 }
 
 }  // namespace
