@@ -95,7 +95,7 @@ Occurrences::Occurrences(std::u32string_view text, const std::vector<Entry>& ent
     trie.match_at(symbols, q, [&](int id, std::size_t length) {
       Group& group = groups_[static_cast<std::size_t>(id) / 2];
       group.starts.push_back(static_cast<std::uint32_t>(q));
-      group.lengths.push_back(static_cast<std::uint8_t>(length));
+      group.lengths.push_back(static_cast<std::uint32_t>(length));
     });
   }
 

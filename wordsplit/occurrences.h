@@ -40,7 +40,7 @@ class Occurrences {
   // the whole text takes through them. A scan of any prefix takes the same chain, cut short.
   struct Group {
     std::vector<std::uint32_t> starts;
-    std::vector<std::uint8_t> lengths;
+    std::vector<std::uint32_t> lengths;
     std::vector<std::uint32_t> chain;  // indexes into starts
   };
   std::vector<Group> groups_;

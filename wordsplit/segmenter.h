@@ -1,7 +1,7 @@
-// The statistical word segmenter: unigram and bigram counts of the web trillion-word corpus and
-// a search for the most probable words of a run-together text. Its results are bit for bit
-// those of the long-standing Python segmenter that the tool grew up with: same scores, summed in
-// the same order, same tie-breaking. Tested by segmenter_test.cc.
+// The statistical word segmenter: unigram and bigram counts of a web corpus of about a trillion
+// words, and a search for the most probable words of a run-together text. The scores, the order
+// in which they are summed and the breaking of exact ties are fixed, so that a text always gets
+// the same words, down to the last bit of every score. Tested by segmenter_test.cc.
 #pragma once
 
 #include <filesystem>

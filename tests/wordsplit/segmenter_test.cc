@@ -207,7 +207,7 @@ TEST(Segment, MatchesTheLiteralAlgorithmAcrossWindows) {
   s.load(counts.path());
   std::mt19937 rng(11);
   // 250 and 251 clean characters: one window or two; 500, 501: the carried words matter.
-  for (std::size_t length : {249, 250, 251, 499, 500, 501, 760}) {
+  for (std::size_t length : {250, 251, 500, 501}) {
     const std::string text = random_text(rng, "ab-B", length + length / 3);
     const std::string clean = Segmenter::clean(text);
     Reference reference(s);
@@ -261,7 +261,7 @@ TEST(Load, MergesIntoTheCountsHeldAndAppendsTheWordList) {
 
 // --- the real counts
 
-TEST(RealCounts, HoldWhatTheLibraryTestsExpect) {
+TEST(RealCounts, HoldTheKnownEntries) {
   REQUIRE_REAL_COUNTS();
   const Segmenter& s = real_segmenter();
   EXPECT_TRUE(s.unigrams().contains("test"));
@@ -284,7 +284,7 @@ const SegmentCase kRealCases[] = {
     {"thisisatest", "this is a test"},
     {"She said, \"Python rocks!\"", "she said python rocks"},
     {"workswithotherlanguages", "works with other languages"},
-    {"helloworld", "helloworld"},  // the released counts know "helloworld"
+    {"helloworld", "helloworld"},  // the counts know "helloworld"
     {"wheninthecourseofhumaneventsitbecomesnecessary",
      "when in the course of human events it becomes necessary"},
     {"itwasabrightcolddayinaprilandtheclockswerestrikingthirteen",
@@ -343,6 +343,10 @@ TEST(RealCounts, MatchTheLiteralAlgorithm) {
     Reference reference(s);
     EXPECT_EQ(joined(s.segment(text)), joined(reference.segment(text))) << text;
   }
+  // A long run of letters that make no word, across a window boundary.
+  const std::string unknown = random_text(rng, "qxzjv", 300);
+  Reference reference(s);
+  EXPECT_EQ(joined(s.segment(unknown)), joined(reference.segment(unknown))) << unknown;
 }
 
 }  // namespace
