@@ -1,5 +1,8 @@
 # verbalist as it is used: process start to exit with the shipped model, and the tokenizer's
-# growth with the length of a line.
+# growth with the length of a line. The program is started with posix_spawn.
+if(NOT UNIX)
+  return()
+endif()
 add_executable(verbalist_start_to_exit_bench ${CMAKE_CURRENT_LIST_DIR}/start_to_exit.cc)
 target_link_libraries(verbalist_start_to_exit_bench PRIVATE verbalist_core)
 target_compile_definitions(verbalist_start_to_exit_bench PRIVATE
