@@ -33,6 +33,16 @@ struct OptionString {
   int action;
 };
 
+// Python's separator.join(pieces): empty pieces keep their separators.
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+  std::string joined;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) joined += separator;
+    joined += pieces[i];
+  }
+  return joined;
+}
+
 }  // namespace
 
 class ArgumentParser::Run {
@@ -72,20 +82,14 @@ class ArgumentParser::Run {
     extras.insert(extras.end(), args_.begin() + stop, args_.end());
 
     if (next_positional_ < parser_.positionals_.size()) {
-      std::string names;
+      std::vector<std::string> missing;
       for (std::size_t i = next_positional_; i < parser_.positionals_.size(); ++i) {
-        if (!names.empty()) names += ", ";
-        names += parser_.positionals_[i].name;
+        missing.push_back(parser_.positionals_[i].name);
       }
-      throw UsageError{"the following arguments are required: " + names};
+      throw UsageError{"the following arguments are required: " + join(missing, ", ")};
     }
     if (!extras.empty()) {
-      std::string joined;
-      for (const auto& e : extras) {
-        if (!joined.empty()) joined += ' ';
-        joined += e;
-      }
-      throw UsageError{"unrecognized arguments: " + joined};
+      throw UsageError{"unrecognized arguments: " + join(extras, " ")};
     }
   }
 
@@ -129,12 +133,9 @@ class ArgumentParser::Run {
     }
     std::vector<OptionMatch> candidates = prefix_matches(arg);
     if (candidates.size() > 1) {
-      std::string names;
-      for (const auto& c : candidates) {
-        if (!names.empty()) names += ", ";
-        names += c.option_string;
-      }
-      throw UsageError{"ambiguous option: " + arg + " could match " + names};
+      std::vector<std::string> names;
+      for (const auto& c : candidates) names.push_back(c.option_string);
+      throw UsageError{"ambiguous option: " + arg + " could match " + join(names, ", ")};
     }
     if (candidates.size() == 1) return std::move(candidates.front());
     // No option of ours starts with a digit, so negative numbers stay arguments.
