@@ -1,9 +1,9 @@
-// Parsing a command line the way Python 3.11's argparse does for our declarations. The order of
-// the steps is kept as the original has it, because the corner cases depend on it: every
-// argument is first classified ('O' option, 'A' argument, '-' for the first "--"), which is
-// where an ambiguous prefix is reported; then options and runs of positionals are consumed from
-// left to right, help acting as soon as it is met; then missing positionals are reported, and
-// only after that the arguments nobody took. Tested by argparse_test.cc against Python's output.
+// Parsing a command line the way Python 3.11's argparse does for our declarations. The steps
+// come in argparse's order, because the corner cases depend on it: every argument is first
+// classified ('O' option, 'A' argument, '-' for the first "--"), which is where an ambiguous
+// prefix is reported; then options and runs of positionals are consumed from left to right,
+// help acting as soon as it is met; then missing positionals are reported, and only after that
+// the arguments nobody took. Tested by argparse_test.cc against Python's output.
 #include "text/cli/argparse.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ class ArgumentParser::Run {
       const std::size_t next_option = option_matches_.lower_bound(start)->first;
       if (start != next_option) {
         const std::size_t after_positionals = consume_positionals(start);
-        // Positionals never take an option string, so this only moves on when some were taken.
+        // After positionals, look for the next option again from where they ended.
         if (after_positionals > start) {
           start = after_positionals;
           continue;
