@@ -1,8 +1,6 @@
 #include "wordsplit/count_file.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "text/numbers/parse.h"
@@ -14,20 +12,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void throw_os_error(int code, const fs::path& path) {
-  throw FileError("[Errno " + std::to_string(code) + "] " + std::strerror(code) + ": " +
-                  text::repr(path.string()));
-}
-
-bool is_ascii(std::string_view s) {
+// UTF-8 check that skips ASCII eight bytes at a time: the count files are almost all ASCII.
+// A run of non-ASCII bytes between ASCII ones holds whole sequences when it is valid at all.
+bool is_utf8(std::string_view s) {
   std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s.data() + i, 8);
-    if (v & 0x8080808080808080ull) return false;
-  }
-  for (; i < s.size(); ++i) {
-    if (static_cast<unsigned char>(s[i]) & 0x80) return false;
+  while (i < s.size()) {
+    if (i + 8 <= s.size()) {
+      std::uint64_t v;
+      std::memcpy(&v, s.data() + i, 8);
+      if ((v & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    if ((static_cast<unsigned char>(s[i]) & 0x80) == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0x80) != 0) ++end;
+    if (!text::is_valid_utf8(s.substr(i, end - i))) return false;
+    i = end;
   }
   return true;
 }
@@ -39,24 +44,10 @@ std::string where(const std::string& file, std::size_t line_number) {
 }  // namespace
 
 FileBytes read_text_file(const fs::path& path) {
+  FileBytes file = FileBytes::read(path);
   const fs::path shown = fs::absolute(path);
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) throw_os_error(ENOENT, shown);
-  if (fs::is_directory(status)) throw_os_error(EISDIR, shown);
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw_os_error(errno != 0 ? errno : EACCES, shown);
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) throw_os_error(errno != 0 ? errno : EIO, shown);
-  const auto length = static_cast<std::size_t>(size);
-  auto data = std::make_unique_for_overwrite<char[]>(length);
-  if (!in.read(data.get(), size)) throw_os_error(errno != 0 ? errno : EIO, shown);
-  FileBytes file(std::move(data), length);
   const std::string_view bytes = file.view();
-  if (!is_ascii(bytes) && !text::is_valid_utf8(bytes)) {
+  if (!is_utf8(bytes)) {
     std::string detail;
     try {
       text::decode_utf8(bytes);

@@ -4,32 +4,15 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/errors.h"
 #include "wordsplit/count_table.h"
+#include "wordsplit/file_bytes.h"
 
 namespace wordsplit {
-
-// An operating-system error on a file, worded as Python words it:
-// "[Errno 2] No such file or directory: '/path/unigrams.txt'".
-struct FileError : text::Error {
-  explicit FileError(const std::string& message) : Error("OSError", message) {}
-};
-
-// The bytes of a whole file, read in one go.
-class FileBytes {
- public:
-  FileBytes(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
-  std::string_view view() const { return {data_.get(), size_}; }
-
- private:
-  std::unique_ptr<char[]> data_;
-  std::size_t size_;
-};
 
 // The whole file, checked to be UTF-8. Throws FileError when it cannot be read and ValueError
 // when it is not UTF-8; both name the file.

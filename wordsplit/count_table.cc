@@ -1,5 +1,6 @@
 #include "wordsplit/count_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace wordsplit {
@@ -14,27 +15,47 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
+std::uint64_t load(const char* p, std::size_t n) {
+  std::uint64_t v = 0;
+  std::memcpy(&v, p, n);
+  return v;
+}
+
 }  // namespace
 
+// Keys are short (most under 16 bytes), so the first and the last eight bytes, which may
+// overlap, cover them in one mixing step.
 std::uint32_t hash_key(std::string_view key) {
-  std::uint64_t h = key.size() * kMultiplier;
   const char* p = key.data();
   std::size_t n = key.size();
-  while (n >= 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    h = mix(h ^ v) * kMultiplier;
+  std::uint64_t h = n * kMultiplier;
+  while (n > 16) {
+    h = mix(h ^ load(p, 8)) * kMultiplier;
     p += 8;
     n -= 8;
   }
-  std::uint64_t v = 0;
-  if (n > 0) std::memcpy(&v, p, n);
-  return static_cast<std::uint32_t>(mix(h ^ v) >> 32);
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  if (n >= 8) {
+    a = load(p, 8);
+    b = load(p + n - 8, 8);
+  } else if (n > 0) {
+    a = load(p, n);
+  }
+  return static_cast<std::uint32_t>(mix(h ^ a ^ (b * kMultiplier)) >> 32);
 }
 
 void CountTable::rebuild(std::size_t capacity, std::size_t placed) {
   slots_.assign(capacity, Slot{0, 0});
   mask_ = static_cast<std::uint32_t>(capacity - 1);
+  // 16 filter bits for each key the slots can hold: about one miss in a hundred gets through.
+  const std::size_t filter_words = std::max<std::size_t>(1, capacity * 2 / 3 / 4);
+  std::size_t words = 1;
+  while (words < filter_words) words *= 2;
+  filter_.assign(words, 0);
+  filter_mask_ = words - 1;
+  for (std::uint32_t i = 0; i < placed; ++i)
+    filter_word(spread(entries_[i].hash)) |= filter_bits(spread(entries_[i].hash));
   // The first entry of a key holds its slot; later ones of the same key hold none.
   for (std::uint32_t i = 0; i < placed; ++i) {
     std::uint32_t s = entries_[i].hash & mask_;
@@ -59,6 +80,8 @@ void CountTable::insert_at(std::uint32_t index) {
     }
   }
   slots_[s] = Slot{entry.hash, index + 1};
+  const std::uint64_t mixed = spread(entry.hash);
+  filter_word(mixed) |= filter_bits(mixed);
   ++distinct_;
 }
 
@@ -70,7 +93,7 @@ void CountTable::insert_all(std::vector<Entry> entries) {
     entries_.insert(entries_.end(), entries.begin(), entries.end());
   }
   std::size_t capacity = 16;
-  while (capacity < entries_.size() * 2) capacity *= 2;
+  while (capacity * 2 < entries_.size() * 3) capacity *= 2;  // at most two thirds full
   if (capacity > slots_.size()) rebuild(capacity, first);
   // Fetch the slot of a later entry while the earlier ones go in: the slots are far too many
   // for the cache, and the entries are independent.
@@ -87,6 +110,7 @@ void CountTable::insert_all(std::vector<Entry> entries) {
 const double* CountTable::find(std::string_view key) const {
   if (slots_.empty()) return nullptr;
   const std::uint32_t hash = hash_key(key);
+  if (!may_hold(hash)) return nullptr;
   for (std::uint32_t s = hash & mask_; slots_[s].entry != 0; s = (s + 1) & mask_) {
     if (slots_[s].hash != hash) continue;
     const Entry& e = entries_[slots_[s].entry - 1];
