@@ -38,20 +38,27 @@ class Reference {
  public:
   explicit Reference(const Segmenter& s) : s_(s) {}
 
-  Best search(const std::string& text, const std::string& previous = "<s>") {
-    if (text.empty()) return {0.0, {}};
+  const Best& search(const std::string& text, const std::string& previous = "<s>") {
+    static const Best kEmpty{0.0, {}};
+    if (text.empty()) return kEmpty;
     const auto key = std::make_pair(text, previous);
     if (auto it = memo_.find(key); it != memo_.end()) return it->second;
     std::optional<Best> best;
     for (std::size_t p = 1; p <= std::min(text.size(), s_.limit()); ++p) {
       const std::string prefix = text.substr(0, p);
       const double prefix_score = std::log10(s_.score(prefix, previous));
-      const Best rest = search(text.substr(p), prefix);
-      Best candidate{prefix_score + rest.score, {prefix}};
-      candidate.words.insert(candidate.words.end(), rest.words.begin(), rest.words.end());
-      // max() keeps the first maximum; pairs compare by score, then by word list.
-      if (!best || candidate.score > best->score ||
-          (candidate.score == best->score && candidate.words > best->words)) {
+      const Best& rest = search(text.substr(p), prefix);
+      const double score = prefix_score + rest.score;
+      // max() keeps the first maximum; pairs compare by score, then by the word list
+      // [prefix] + rest.words, compared here without building it.
+      const auto list_is_greater = [&] {
+        if (prefix != best->words.front()) return prefix > best->words.front();
+        return std::lexicographical_compare(best->words.begin() + 1, best->words.end(),
+                                            rest.words.begin(), rest.words.end());
+      };
+      if (!best || score > best->score || (score == best->score && list_is_greater())) {
+        Best candidate{score, {prefix}};
+        candidate.words.insert(candidate.words.end(), rest.words.begin(), rest.words.end());
         best = std::move(candidate);
       }
     }
