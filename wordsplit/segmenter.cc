@@ -105,7 +105,7 @@ double Segmenter::score(std::string_view word, std::optional<std::string_view> p
 // Bottom-up over the states (position, length of the previous word), which is what the
 // memoised recursion visits. A state's best is the maximum of its candidates, one per length
 // p of the first word; its score is log10(score of the first word) + the best of the state
-// after it, so sums nest from the right as they always have. On an exactly equal score the
+// after it, so sums nest from the right: s1 + (s2 + (... + 0.0)). On an exactly equal score the
 // longer first word wins (its word list compares greater), hence ">=" over ascending p.
 std::vector<std::string> Segmenter::search(std::string_view text) const {
   const std::size_t n = text.size();
