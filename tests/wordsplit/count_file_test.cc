@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "wordsplit/count_file.h"
@@ -76,9 +77,9 @@ TEST(SplitLines, CutsWherePythonSplitlinesCuts) {
 
 class ReadTextFile : public ::testing::Test {
  protected:
-  std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() /
-      ("wordsplit_read_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  // Named per run: ctest runs the tests of this suite side by side.
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                               ("wordsplit_read_" + std::to_string(std::random_device{}()));
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 };
