@@ -311,6 +311,9 @@ const SegmentCase kRealCases[] = {
 
 TEST(RealCounts, SegmentsTheKnownCases) {
   REQUIRE_REAL_COUNTS();
+  // Both orders of "of" and "ofof" reach this very double; the tie goes to "ofof of".
+  Reference reference(real_segmenter());
+  EXPECT_EQ(reference.search("ofofof").score, -9.451469255983085);
   for (const auto& c : kRealCases) {
     EXPECT_EQ(joined(real_segmenter().segment(c.text)), c.words) << c.text;
   }
