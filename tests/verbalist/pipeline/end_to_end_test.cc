@@ -114,6 +114,25 @@ TEST(EndToEnd, LowerCasesEnglishWordsInCapitals) {
   EXPECT_EQ(o.out, "hello there\n");
 }
 
+// Numbers the model classes as cardinals, decimals, fractions and ordinals are read aloud.
+TEST(EndToEnd, ReadsNumbersAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"It has 3 rooms and 2.5 baths, 1/2 of them new.",
+       "It has three rooms and two point five baths, one half of them new.\n"},
+      {"She has 12 cats.", "She has twelve cats.\n"},
+      {"Louis XIV was king.", "Louis the fourteenth was king.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 TEST(EndToEnd, CompletesALongText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   std::string text;
