@@ -48,14 +48,9 @@ std::uint32_t hash_key(std::string_view key) {
 void CountTable::rebuild(std::size_t capacity, std::size_t placed) {
   slots_.assign(capacity, Slot{0, 0});
   mask_ = static_cast<std::uint32_t>(capacity - 1);
-  // 16 filter bits for each key the slots can hold: about one miss in a hundred gets through.
-  const std::size_t filter_words = std::max<std::size_t>(1, capacity * 2 / 3 / 4);
-  std::size_t words = 1;
-  while (words < filter_words) words *= 2;
-  filter_.assign(words, 0);
-  filter_mask_ = words - 1;
+  filter_.assign(std::max<std::size_t>(1, capacity / 4), 0);
   for (std::uint32_t i = 0; i < placed; ++i)
-    filter_word(spread(entries_[i].hash)) |= filter_bits(spread(entries_[i].hash));
+    filter_word(entries_[i].hash) |= filter_bits(entries_[i].hash);
   // The first entry of a key holds its slot; later ones of the same key hold none.
   for (std::uint32_t i = 0; i < placed; ++i) {
     std::uint32_t s = entries_[i].hash & mask_;
@@ -69,19 +64,19 @@ void CountTable::rebuild(std::size_t capacity, std::size_t placed) {
   }
 }
 
-void CountTable::insert_at(std::uint32_t index) {
-  const Entry& entry = entries_[index];
-  std::uint32_t s = entry.hash & mask_;
+void CountTable::insert(Slot incoming) {
+  std::uint32_t s = incoming.hash & mask_;
   for (; slots_[s].entry != 0; s = (s + 1) & mask_) {
+    if (slots_[s].hash != incoming.hash) continue;
     Entry& old = entries_[slots_[s].entry - 1];
-    if (slots_[s].hash == entry.hash && old.key() == entry.key()) {
+    const Entry& entry = entries_[incoming.entry - 1];
+    if (old.key() == entry.key()) {
       old.count = entry.count;  // the later line wins
       return;
     }
   }
-  slots_[s] = Slot{entry.hash, index + 1};
-  const std::uint64_t mixed = spread(entry.hash);
-  filter_word(mixed) |= filter_bits(mixed);
+  slots_[s] = incoming;
+  filter_word(incoming.hash) |= filter_bits(incoming.hash);
   ++distinct_;
 }
 
@@ -95,16 +90,25 @@ void CountTable::insert_all(std::vector<Entry> entries) {
   std::size_t capacity = 16;
   while (capacity * 2 < entries_.size() * 3) capacity *= 2;  // at most two thirds full
   if (capacity > slots_.size()) rebuild(capacity, first);
-  // Fetch the slot of a later entry while the earlier ones go in: the slots are far too many
-  // for the cache, and the entries are independent.
-  constexpr std::size_t kAhead = 16;
+
+  // The slots are far too many for the cache, so the new entries go in by regions of the slot
+  // array: a stable counting sort on the top bits of their home slot, then one region after
+  // the other. Entries of one key share a home slot, so they keep their file order.
+  constexpr std::uint32_t kRegionBits = 8;
+  std::uint32_t slot_bits = 0;
+  while ((std::size_t{1} << slot_bits) < slots_.size()) ++slot_bits;
+  const std::uint32_t shift = slot_bits > kRegionBits ? slot_bits - kRegionBits : 0;
+  std::vector<std::uint32_t> region_start((1u << kRegionBits) + 1, 0);
   for (std::size_t i = first; i < entries_.size(); ++i) {
-#if defined(__GNUC__)
-    if (i + kAhead < entries_.size())
-      __builtin_prefetch(&slots_[entries_[i + kAhead].hash & mask_]);
-#endif
-    insert_at(static_cast<std::uint32_t>(i));
+    ++region_start[((entries_[i].hash & mask_) >> shift) + 1];
   }
+  for (std::size_t r = 1; r < region_start.size(); ++r) region_start[r] += region_start[r - 1];
+  std::vector<Slot> ordered(entries_.size() - first);
+  for (std::size_t i = first; i < entries_.size(); ++i) {
+    const std::uint32_t region = (entries_[i].hash & mask_) >> shift;
+    ordered[region_start[region]++] = Slot{entries_[i].hash, static_cast<std::uint32_t>(i + 1)};
+  }
+  for (const Slot& incoming : ordered) insert(incoming);
 }
 
 const double* CountTable::find(std::string_view key) const {

@@ -47,26 +47,24 @@ class CountTable {
 
   // New slots for the first `placed` entries.
   void rebuild(std::size_t capacity, std::size_t placed);
-  // Finds the slot of `entries_[index]`'s key; the entry takes it unless the key is there.
-  void insert_at(std::uint32_t index);
+  // Gives the entry named by `incoming` a slot, or its count to the entry of the same key.
+  void insert(Slot incoming);
 
-  // Two bits per key in one word of a small bit array, picked by a second mix of the hash: a
-  // key whose two bits are not both set is missing, which answers most misses from the cache.
-  static std::uint64_t spread(std::uint32_t hash) { return hash * 0x9E3779B97F4A7C15ull; }
-  static std::uint64_t filter_bits(std::uint64_t spread) {
-    return (1ull << ((spread >> 28) & 63)) | (1ull << ((spread >> 34) & 63));
+  // Two bits per key in one word of a bit array a quarter the length of the slots: the word
+  // of a key's home slot, the bits picked by a second mix of its hash. A key whose two bits
+  // are not both set is missing, which answers most misses from the cache; and the words are
+  // filled in slot order while the table is built.
+  static std::uint64_t filter_bits(std::uint32_t hash) {
+    const std::uint64_t spread = hash * 0x9E3779B97F4A7C15ull;
+    return (1ull << ((spread >> 52) & 63)) | (1ull << ((spread >> 58) & 63));
   }
-  std::uint64_t& filter_word(std::uint64_t spread) {
-    return filter_[(spread >> 40) & filter_mask_];
-  }
+  std::uint64_t& filter_word(std::uint32_t hash) { return filter_[(hash & mask_) >> 2]; }
   bool may_hold(std::uint32_t hash) const {
-    const std::uint64_t s = spread(hash);
-    const std::uint64_t bits = filter_bits(s);
-    return (filter_[(s >> 40) & filter_mask_] & bits) == bits;
+    const std::uint64_t bits = filter_bits(hash);
+    return (filter_[(hash & mask_) >> 2] & bits) == bits;
   }
 
   std::vector<std::uint64_t> filter_;
-  std::uint64_t filter_mask_ = 0;
   std::vector<Slot> slots_;
   std::vector<Entry> entries_;  // may hold entries whose key came again later; no slot names those
   std::uint32_t mask_ = 0;
