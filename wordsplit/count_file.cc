@@ -86,9 +86,10 @@ CountTable::Entry read_line(std::string_view line, bool has_line_end, const std:
 
 }  // namespace
 
-std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const std::string& file) {
+std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const std::string& file,
+                                                 const KeyFilter& keep) {
   std::vector<CountTable::Entry> entries;
-  entries.reserve(text.size() / 12 + 1);
+  if (!keep) entries.reserve(text.size() / 12 + 1);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* p = begin;
@@ -109,9 +110,10 @@ std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const st
       }
       const std::size_t digit_count = static_cast<std::size_t>(p - digits);
       if (digit_count > 0 && digit_count <= 15 && (p == end || *p == '\n' || *p == '\r')) {
-        entries.push_back(
-            CountTable::make_entry(std::string_view(line, static_cast<std::size_t>(key_end - line)),
-                                   static_cast<double>(value)));
+        const std::string_view key(line, static_cast<std::size_t>(key_end - line));
+        if (!keep || keep(key)) {
+          entries.push_back(CountTable::make_entry(key, static_cast<double>(value)));
+        }
         if (p < end && *p++ == '\r' && p < end && *p == '\n') ++p;
         continue;
       }
@@ -121,7 +123,8 @@ std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const st
     while (p < end && *p != '\n' && *p != '\r') ++p;
     const std::string_view whole(line, static_cast<std::size_t>(p - line));
     const bool has_line_end = p < end;
-    entries.push_back(read_line(whole, has_line_end, file, line_number));
+    const CountTable::Entry entry = read_line(whole, has_line_end, file, line_number);
+    if (!keep || keep(entry.key())) entries.push_back(entry);
     if (p < end && *p++ == '\r' && p < end && *p == '\n') ++p;
   }
   return entries;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,11 @@ FileBytes read_text_file(const std::filesystem::path& path);
 
 // The entries of a count file, in file order. Each line must be cut by exactly one TAB into
 // the key (kept exactly as written) and a count. Throws ValueError naming `file` and the line.
-std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const std::string& file);
+// With `keep`, every line is still read and checked, but only the entries whose key it accepts
+// are returned.
+using KeyFilter = std::function<bool(std::string_view key)>;
+std::vector<CountTable::Entry> parse_count_lines(std::string_view text, const std::string& file,
+                                                 const KeyFilter& keep = nullptr);
 
 // str.splitlines(): the lines of `text` without their line ends.
 std::vector<std::string_view> split_lines(std::string_view text);

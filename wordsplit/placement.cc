@@ -111,9 +111,18 @@ std::string place_words(std::string_view text, const std::vector<std::string>& s
 
 std::string textWordSegment(std::string_view text,
                             const std::filesystem::path& word_counts_folder) {
+  // Up to this clean length, loading only the counts the text can ask for is the faster way.
+  constexpr std::size_t kLongestTextForPartialLoad = 4000;
+  const bool valid = text::is_valid_utf8(text);
+  const std::string clean = valid ? Segmenter::clean(text) : std::string();
   Segmenter segmenter;
-  segmenter.load(word_counts_folder);
-  if (!text::is_valid_utf8(text)) {
+  if (valid && clean.size() <= kLongestTextForPartialLoad) {
+    segmenter.load(word_counts_folder, clean);
+  } else {
+    segmenter.load(word_counts_folder);
+  }
+  // A load error comes first, as loading is the first step.
+  if (!valid) {
     std::string detail;
     try {
       text::decode_utf8(text);

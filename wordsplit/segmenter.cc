@@ -38,12 +38,39 @@ constexpr std::string_view kSentenceStart = "<s>";
 }  // namespace
 
 void Segmenter::load(const std::filesystem::path& folder) {
+  load_files(folder, nullptr, nullptr);
+}
+
+void Segmenter::load(const std::filesystem::path& folder, std::string_view clean_text) {
+  std::vector<CountTable::Entry> pieces;
+  for (std::size_t i = 0; i < clean_text.size(); ++i) {
+    for (std::size_t p = 1; p <= 24 && i + p <= clean_text.size(); ++p) {
+      pieces.push_back(CountTable::make_entry(clean_text.substr(i, p), 0.0));
+    }
+  }
+  CountTable words;
+  words.insert_all(std::move(pieces));
+  const auto is_previous = [&](std::string_view w) {
+    return w == kSentenceStart || words.contains(w);
+  };
+  load_files(folder, is_previous, [&](std::string_view key) {
+    // A bigram key looked up is a previous word and a word, joined by one blank.
+    const std::size_t blank = key.find(' ');
+    return blank != std::string_view::npos && is_previous(key.substr(0, blank)) &&
+           words.contains(key.substr(blank + 1));
+  });
+}
+
+void Segmenter::load_files(const std::filesystem::path& folder, const KeyFilter& keep_unigram,
+                           const KeyFilter& keep_bigram) {
   for (const char* name : {"unigrams.txt", "bigrams.txt"}) {
+    const bool unigrams = name[0] == 'u';
     const std::filesystem::path path = folder / name;
     FileBytes file = read_text_file(path);
-    auto entries = parse_count_lines(file.view(), std::filesystem::absolute(path).string());
+    auto entries = parse_count_lines(file.view(), std::filesystem::absolute(path).string(),
+                                     unigrams ? keep_unigram : keep_bigram);
     count_files_.push_back(std::move(file));
-    (name[0] == 'u' ? unigrams_ : bigrams_).insert_all(std::move(entries));
+    (unigrams ? unigrams_ : bigrams_).insert_all(std::move(entries));
   }
   total_ = kTotal;
   limit_ = 24;

@@ -29,6 +29,12 @@ class Segmenter {
   // ValueError naming the file.
   void load(const std::filesystem::path& folder);
 
+  // The same, keeping only the counts that segmenting a text whose clean form is `clean_text`
+  // can look up: keys made of its substrings of up to 24 characters (and "<s>"). Every line is
+  // still read and checked, so the errors are those of a full load. A one-text run spends
+  // most of its time loading, and most counts are never asked for.
+  void load(const std::filesystem::path& folder, std::string_view clean_text);
+
   // The text lower-cased with Python's full case mapping and reduced to a-z and 0-9:
   // "Can't buy me love!" gives "cantbuymelove".
   static std::string clean(std::string_view text);
@@ -54,6 +60,8 @@ class Segmenter {
 
  private:
   double unigram_score(std::string_view word) const;
+  void load_files(const std::filesystem::path& folder, const KeyFilter& keep_unigram,
+                  const KeyFilter& keep_bigram);
 
   // The loaded files; the tables view into them.
   std::vector<FileBytes> count_files_;

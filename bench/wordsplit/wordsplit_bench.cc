@@ -87,18 +87,10 @@ int main() {
     return 1;
   }
 
-  const double load_ms = median_ms(7, [&] {
-    wordsplit::Segmenter segmenter;
-    segmenter.load(counts);
-  });
-  wordsplit::Segmenter segmenter;
-  segmenter.load(counts);
-
   const std::string text = run_together_text(1000);
-  const double segment_ms = median_ms(7, [&] { segmenter.segment(text); });
-  const double request_ms =
-      median_ms(7, [&] { wordsplit::place_words(text, segmenter.segment(text)); });
-
+  const std::string clean = wordsplit::Segmenter::clean(text);
+  // The program runs first, while this process is small: until it starts the program, a child
+  // counts the memory of its parent.
   std::vector<ProcessRun> runs;
   for (int i = 0; i < 11; ++i) runs.push_back(run_program((bin / "wordsplit").string(), text));
   std::sort(runs.begin(), runs.end(), [](const ProcessRun& a, const ProcessRun& b) {
@@ -106,8 +98,29 @@ int main() {
   });
   long peak = 0;
   for (const ProcessRun& r : runs) peak = std::max(peak, r.peak_kilobytes);
+  // What the program does for this text: every line read and checked, only the counts the
+  // text can ask for kept. And the whole of the counts, as long texts take them.
+  const double load_ms = median_ms(7, [&] {
+    wordsplit::Segmenter segmenter;
+    segmenter.load(counts, clean);
+  });
+  const double full_load_ms = median_ms(7, [&] {
+    wordsplit::Segmenter segmenter;
+    segmenter.load(counts);
+  });
+  wordsplit::Segmenter segmenter;
+  segmenter.load(counts);
 
-  std::printf("load word counts          %8.1f ms (median of 7; target at most 60 ms)\n", load_ms);
+  const double segment_ms = median_ms(7, [&] { segmenter.segment(text); });
+  const double request_ms =
+      median_ms(7, [&] { wordsplit::place_words(text, segmenter.segment(text)); });
+
+  std::printf(
+      "load word counts          %8.1f ms (for the 1,000 characters, median of 7; target at "
+      "most 60 ms)\n",
+      load_ms);
+  std::printf("load all word counts      %8.1f ms (as for texts over 4,000 characters)\n",
+              full_load_ms);
   std::printf("segment 1,000 characters  %8.1f ms\n", segment_ms);
   std::printf("segment and place 1,000   %8.1f ms\n", request_ms);
   std::printf("wordsplit start to exit   %8.1f ms (median of 11; target at most 100 ms)\n",

@@ -226,6 +226,29 @@ TEST(Segment, MatchesTheLiteralAlgorithmAcrossWindows) {
   }
 }
 
+// --- loading only what one text can ask for
+
+TEST(PartialLoad, GivesTheWordsOfAFullLoad) {
+  const CountFolder counts(kTieUnigrams, kTieBigrams);
+  Segmenter full;
+  full.load(counts.path());
+  std::mt19937 rng(17);
+  for (std::size_t length : {1, 2, 7, 30, 260, 520}) {
+    const std::string text = random_text(rng, "abc-A", length);
+    Segmenter partial;
+    partial.load(counts.path(), Segmenter::clean(text));
+    EXPECT_LT(partial.unigrams().size() + partial.bigrams().size(),
+              full.unigrams().size() + full.bigrams().size() + 1);
+    EXPECT_EQ(joined(partial.segment(text)), joined(full.segment(text))) << text;
+  }
+}
+
+TEST(PartialLoad, StillChecksEveryLine) {
+  const CountFolder counts("a\t1\nzzz\tmany\n", "");
+  Segmenter s;
+  EXPECT_THROW(s.load(counts.path(), "a"), text::ValueError);
+}
+
 // --- load
 
 TEST(Load, NamesTheFileThatIsMissingOrMalformed) {
@@ -309,6 +332,16 @@ const SegmentCase kRealCases[] = {
     {"!?", ""},
 };
 
+// The program loads only what its text can ask for; the words must be the same.
+TEST(RealCounts, PartialLoadsGiveTheSameWords) {
+  REQUIRE_REAL_COUNTS();
+  for (const auto& c : kRealCases) {
+    Segmenter partial;
+    partial.load(wordsplit_test::real_counts(), Segmenter::clean(c.text));
+    EXPECT_EQ(joined(partial.segment(c.text)), c.words) << c.text;
+  }
+}
+
 TEST(RealCounts, SegmentsTheKnownCases) {
   REQUIRE_REAL_COUNTS();
   // Both orders of "of" and "ofof" reach this very double; the tie goes to "ofof of".
@@ -352,6 +385,9 @@ TEST(RealCounts, MatchTheLiteralAlgorithm) {
     text.resize(length);
     Reference reference(s);
     EXPECT_EQ(joined(s.segment(text)), joined(reference.segment(text))) << text;
+    Segmenter partial;
+    partial.load(wordsplit_test::real_counts(), Segmenter::clean(text));
+    EXPECT_EQ(joined(partial.segment(text)), joined(s.segment(text))) << text;
   }
   // A long run of letters that make no word, across a window boundary.
   const std::string unknown = random_text(rng, "qxzjv", 300);
