@@ -44,7 +44,7 @@ void Segmenter::load(const std::filesystem::path& folder) {
 void Segmenter::load(const std::filesystem::path& folder, std::string_view clean_text) {
   std::vector<CountTable::Entry> pieces;
   for (std::size_t i = 0; i < clean_text.size(); ++i) {
-    for (std::size_t p = 1; p <= 24 && i + p <= clean_text.size(); ++p) {
+    for (std::size_t p = 1; p <= kLongestWord && i + p <= clean_text.size(); ++p) {
       pieces.push_back(CountTable::make_entry(clean_text.substr(i, p), 0.0));
     }
   }
@@ -73,7 +73,7 @@ void Segmenter::load_files(const std::filesystem::path& folder, const KeyFilter&
     (unigrams ? unigrams_ : bigrams_).insert_all(std::move(entries));
   }
   total_ = kTotal;
-  limit_ = 24;
+  limit_ = kLongestWord;
   // The word list must be there and readable, but nothing reads it when segmenting; its lines
   // are cut only when asked for.
   word_files_.push_back(read_text_file(folder / "words.txt"));

@@ -20,6 +20,8 @@ class Segmenter {
  public:
   // The token count of the corpus: a constant, not the sum of the file's counts.
   static constexpr double kTotal = 1024908267229.0;
+  // The longest word the search tries.
+  static constexpr std::size_t kLongestWord = 24;
   // Clean characters per search window, and the words carried into the next window.
   static constexpr std::size_t kWindowSize = 250;
   static constexpr std::size_t kCarriedWords = 5;
