@@ -41,6 +41,21 @@ void BM_UnitTables(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitTables)->Unit(benchmark::kMicrosecond);
 
+// A long number with no unit after it: every spot inside it starts a number, so the unit
+// rewrite must not read the rest of the number again from each of them.
+void BM_UnitTablesLongNumber(benchmark::State& state) {
+  const std::string line = std::string(static_cast<std::size_t>(state.range(0)), '7') + " apples";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verbalist::_normalize_with_dictionary(line, verbalist::units_dict()));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnitTablesLongNumber)
+    ->RangeMultiplier(4)
+    ->Range(256, 65536)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_ExpandAbbreviations(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(verbalist::expand_abbreviations(kLine));
 }

@@ -119,6 +119,9 @@ std::string rewrite_units(std::string_view s, const UnitMatcher& units) {
     const std::size_t digits_start = number_end;
     skip_digits(s, number_end);
     if (number_end > digits_start) {
+      // A number starting further inside this digit run would end where this one ends and
+      // meet the same text after it, so on a miss the scan goes on behind the run.
+      const std::size_t first_run_end = number_end;
       while (number_end < s.size() && s[number_end] == '.') ++number_end;
       skip_digits(s, number_end);
       std::size_t unit_start = number_end;
@@ -132,6 +135,8 @@ std::string rewrite_units(std::string_view s, const UnitMatcher& units) {
           continue;
         }
       }
+      pos = first_run_end;
+      continue;
     }
     text::next_code_point(s, pos);
   }

@@ -107,6 +107,7 @@ TEST(NormalizeWithDictionary, GeneralTable) {
       {"10. kg", "10. kilograms"},  // a number may end in full stops
       {"1..5 kg", "1..5 kilograms"},
       {"1.5.3km", "1.5.3 kilometers"},   // the number read is "5.3"
+      {"12-34km", "12-34 kilometers"},   // a number may start behind one that has no unit
       {"1,000 km", "1,000 kilometers"},  // only "000 km" is rewritten
       {"٣ kg", "٣ kilograms"},           // any script's digits
       {"x5km", "x5 kilometers"},         // the number need not start a word
