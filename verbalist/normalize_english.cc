@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "text/unicode/pystr.h"
-#include "text/unicode/utf8.h"
 #include "verbalist/dispatch.h"
 #include "verbalist/predict_class_english/predict_class.h"
+#include "verbalist/tokenize_text_english/text_rewrites.h"
 #include "verbalist/tokenize_text_english/tokenize.h"
 
 namespace verbalist {
@@ -51,38 +51,9 @@ std::string tidy_joined_text(std::string_view joined) {
   return std::string(text::strip(s));
 }
 
+// The same scan as the tokenizer's rewrite of repeated marks: one pattern, one implementation.
 std::string reg_spacedSymbols(std::string_view text) {
-  // Scanned as the lazy pattern (\W+?)\1+ would be: at each position the shortest run of
-  // non-word characters that a copy of itself follows, with all further copies. A candidate
-  // length L is worth comparing only where the character L on equals the first one.
-  const std::u32string s = text::decode_utf8(text);
-  const std::size_t n = s.size();
-  std::u32string out;
-  out.reserve(n);
-  std::size_t p = 0;
-  std::size_t run_end = 0;  // the run of non-word characters that holds p ends here
-  while (p < n) {
-    if (run_end <= p) {
-      run_end = p;
-      while (run_end < n && !text::is_word(s[run_end])) ++run_end;
-    }
-    std::size_t length = 0;
-    for (std::size_t l = 1; p + 2 * l <= n && p + l <= run_end; ++l) {
-      if (s[p + l] == s[p] && s.compare(p + l, l, s, p, l) == 0) {
-        length = l;
-        break;
-      }
-    }
-    if (length == 0) {
-      out += s[p++];
-      continue;
-    }
-    out.append(s, p, length);
-    std::size_t next = p + length;
-    while (next + length <= n && s.compare(next, length, s, p, length) == 0) next += length;
-    p = next;
-  }
-  return text::encode_utf8(out);
+  return remove_repeated_symbols_and_spaces(text);
 }
 
 }  // namespace verbalist
