@@ -7,6 +7,7 @@
 
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/letter_fixes.h"
 #include "verbalist/tokenize_text_english/token_tests.h"
@@ -49,7 +50,7 @@ const Verbaliser& verbaliser_named(std::span<const Verbaliser> table, std::strin
 std::string ascii_letters(std::string_view s) {
   std::string out;
   for (char c : s) {
-    if (letter_name(c)) out += c;
+    if (is_ascii_letter(c)) out += c;
   }
   return out;
 }

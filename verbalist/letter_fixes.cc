@@ -5,13 +5,10 @@
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/ascii_chars.h"
 
 namespace verbalist {
 namespace {
-
-bool is_ascii_upper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
 
 // The name of a piece whose upper-case form is one ASCII letter. Besides the letters
 // themselves, the dotless i and the long s map to I and S.
@@ -30,7 +27,7 @@ bool is_single_character(std::string_view piece) {
 }  // namespace
 
 std::optional<std::string_view> letter_name(char letter) {
-  if (letter >= 'a' && letter <= 'z') return alphabet_pronunciation_dict[letter - 'a'];
+  if (is_ascii_lower(letter)) return alphabet_pronunciation_dict[letter - 'a'];
   if (is_ascii_upper(letter)) return alphabet_pronunciation_dict[letter - 'A'];
   return std::nullopt;
 }
@@ -67,8 +64,7 @@ std::string fix_electronic(std::string_view text) {
 }
 
 std::string fix_plural_alphabets(std::string_view text, bool prev_word_eos) {
-  const auto is_letter = [](char c) { return letter_name(c).has_value(); };
-  if (text.size() == 3 && is_letter(text[0]) && text.substr(1) == "'s") {
+  if (text.size() == 3 && is_ascii_letter(text[0]) && text.substr(1) == "'s") {
     return std::string(*letter_name(text[0])) + "s";
   }
   if (!prev_word_eos && text.size() == 2 && is_ascii_upper(text[0]) && text[1] == 's') {

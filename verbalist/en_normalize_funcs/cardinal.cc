@@ -10,6 +10,7 @@
 
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/tools_english/roman_numerals.h"
@@ -24,12 +25,6 @@ constexpr std::string_view kNumbers = "-0123456789";
 constexpr std::array<std::string_view, 6> kMagnitudes = {"hundred", "thousand", "million",
                                                          "billion", "trillion", "quadrillion"};
 
-bool is_ascii_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_ascii_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 bool in(std::string_view set, char c) {
   return set.find(c) != std::string_view::npos;
 }
@@ -38,7 +33,7 @@ bool in(std::string_view set, char c) {
 int segment_class(char c) {
   if (c == '-' || c == ',' || is_ascii_digit(c)) return 1;
   if (in(kRomans, c)) return 2;
-  if (c >= 'a' && c <= 'z') return 3;
+  if (is_ascii_lower(c)) return 3;
   return 0;
 }
 

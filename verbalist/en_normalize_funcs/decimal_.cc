@@ -6,18 +6,12 @@
 
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
 namespace verbalist::verbalisers {
 namespace {
-
-bool is_ascii_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_ascii_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 std::string_view first_letter_run(std::string_view token) {
   std::size_t start = 0;

@@ -10,6 +10,7 @@
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
@@ -26,10 +27,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kVulgarFr
     {"\u2153", " 1/3"},
     {"\u2154", " 2/3"},
 }};
-
-bool is_ascii_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // A whole number of ASCII digits only; anything else (an empty piece, a "/") is a ValueError.
 text::BigInt integer(std::string_view piece) {

@@ -4,15 +4,9 @@
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/ascii_chars.h"
 
 namespace verbalist {
-namespace {
-
-bool is_ascii_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-}  // namespace
 
 std::string extract_letter_only(std::string_view string, bool lower) {
   std::string out;
@@ -24,7 +18,7 @@ std::string extract_letter_only(std::string_view string, bool lower) {
     }
     if (!in_run && !out.empty()) out += ' ';
     in_run = true;
-    out += (lower && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    out += (lower && is_ascii_upper(c)) ? static_cast<char>(c - 'A' + 'a') : c;
   }
   return out;
 }

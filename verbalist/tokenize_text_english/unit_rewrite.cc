@@ -14,6 +14,7 @@
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/ascii_chars.h"
 
 namespace verbalist {
 namespace {
@@ -78,10 +79,6 @@ const UnitMatcher* shared_matcher(const UnitTable& dic, bool case_sensitive) {
     return &kGeneral;
   }
   return nullptr;
-}
-
-bool is_ascii_digit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // Moves `pos` past a run of decimal digits (any script).
