@@ -1,5 +1,5 @@
 // The currency tables and the flat lists drawn from them. Tested by
-// tests/verbalist/pipeline/currency_dicts_test.cc.
+// tests/verbalist/pipeline/tables_test.cc.
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 
 namespace verbalist {

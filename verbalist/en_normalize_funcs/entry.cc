@@ -1,3 +1,4 @@
+// Reading the text of a verbaliser entry, with the error Python gives for a non-text.
 #include "verbalist/en_normalize_funcs/entry.h"
 
 #include "text/errors.h"

@@ -1,6 +1,6 @@
-// What a verbaliser gives back for one token. The original code mixed strings, the number 0,
-// None and one-value rows in its results; every caller unwraps a one-value row the same way,
-// so one flat entry type serves all verbalisers and the dispatch.
+// What a verbaliser gives back for one token: its reading, the number 0 (no rule applied) or
+// no value at all. A reading held in a one-value row is unwrapped the same way by every
+// caller, so one flat entry type serves all verbalisers and the dispatch.
 #pragma once
 
 #include <string>

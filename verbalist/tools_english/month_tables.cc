@@ -1,3 +1,5 @@
+// Lookups in the month tables; the tables are short, so a scan is all they need. Tested by
+// tests/verbalist/pipeline/tables_test.cc.
 #include "verbalist/tools_english/month_tables.h"
 
 #include <algorithm>
