@@ -9,6 +9,7 @@
 #include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tokenize_text_english/token_tests.h"
 
 namespace verbalist {
 namespace {
@@ -24,19 +25,6 @@ std::optional<int> numeral_value(std::string_view letter) {
 // Python's KeyError message: the repr of the missing key.
 std::string key_repr(std::string_view key) {
   return "'" + std::string(key) + "'";
-}
-
-// The piece without its marks: every character that is neither a word character nor white
-// space is dropped.
-std::string without_marks(std::string_view piece) {
-  std::string out;
-  std::size_t pos = 0;
-  while (pos < piece.size()) {
-    const std::size_t start = pos;
-    const char32_t c = text::next_code_point(piece, pos);
-    if (text::is_word(c) || text::is_space(c)) out.append(piece.substr(start, pos - start));
-  }
-  return out;
 }
 
 }  // namespace
@@ -83,7 +71,7 @@ std::string roman_to_words(std::string_view line) {
   std::size_t roman_i = 0;
   for (std::size_t t_i = 0; t_i < pieces.size(); ++t_i) {
     if (roman_i >= found.size()) break;
-    const std::string token_no_punc = without_marks(pieces[t_i]);
+    const std::string token_no_punc = remove_punc(pieces[t_i]);
     if (token_no_punc != found[roman_i]) continue;
     // One-letter numerals ("I", "V", "X", "C") are far more often words or letters: they stay.
     if (text::code_point_count(token_no_punc) >= 2) {
