@@ -20,6 +20,11 @@ nlohmann::json parse_json_reply(const std::string& body);
 // insertion order.
 std::string json_with_spaced_separators(const nlohmann::ordered_json& value);
 
+// A whole number of a reply ("id": 52340001, "code": 200, also 200.0) as a long long. Throws
+// TypeError for any other value, a number beyond the range of long long included: converting
+// one would be undefined.
+long long reply_integer(const nlohmann::json& value);
+
 // Runs `read`, which picks values out of a parsed reply, and reports a missing member as
 // KeyError, a missing element as IndexError and a value of another type as TypeError.
 template <typename Read>

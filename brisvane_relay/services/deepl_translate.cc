@@ -4,6 +4,7 @@
 #include "brisvane_relay/services/deepl_translate.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -24,6 +25,7 @@ constexpr const char kClientStateUrl[] =
 constexpr const char kJsonRpcUrl[] = "https://www2.deepl.com/jsonrpc";
 constexpr std::chrono::milliseconds kPacing{3000};
 constexpr std::size_t kContextBefore = 5;
+constexpr std::int64_t kLargestSeedId = std::numeric_limits<std::int64_t>::max() / 2;
 
 // A fresh id of the form R * 10000 + 1, R a four-digit random number.
 std::int64_t random_request_id() {
@@ -79,7 +81,9 @@ DeeplTranslate::DeeplTranslate() : pacing_(deepl_pacing(kPacing)) {
                 random_request_id());
     const auto response =
         session_.post_json(kClientStateUrl, http::json_with_spaced_separators(body));
-    request_id_ = http::parse_json_reply(response.body).at("id").get<std::int64_t>();
+    request_id_ = http::reply_integer(http::parse_json_reply(response.body).at("id"));
+    // The later calls count up from the id; one at the end of the range would overflow.
+    if (request_id_ > kLargestSeedId) request_id_ = random_request_id();
   } catch (const std::exception&) {
     // The state only seeds the ids; DeepL answers the calls without it.
     request_id_ = random_request_id();
@@ -107,7 +111,7 @@ json DeeplTranslate::call(const char* method, ordered_json params) {
   const json reply = http::parse_json_reply(response.body);
   return http::read_reply([&]() -> json {
     if (response.status != 200) {
-      throw DeeplTranslateException(reply.at("error").at("code").get<long long>());
+      throw DeeplTranslateException(http::reply_integer(reply.at("error").at("code")));
     }
     return reply.at("result");
   });

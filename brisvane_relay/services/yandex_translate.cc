@@ -26,7 +26,7 @@ std::string random_client_id() {
 // Yandex answers {"code": 200, ...} when it accepted the request.
 json checked_reply(const http::HttpResponse& response) {
   json reply = http::parse_json_reply(response.body);
-  const long long code = http::read_reply([&] { return reply.at("code").get<long long>(); });
+  const long long code = http::read_reply([&] { return http::reply_integer(reply.at("code")); });
   if (response.status >= 400 || code != 200) throw YandexTranslateException(code);
   return reply;
 }

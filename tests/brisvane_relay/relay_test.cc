@@ -265,6 +265,39 @@ TEST_F(Relay, ReportsADeeplErrorReplyAsRateLimit) {
   EXPECT_EQ(json::parse(sent[1].body).at("id").get<long long>() % 10000, 2);
 }
 
+// Former bug: an id at the top of the range overflowed when the calls counted up from it, and
+// a float id or error code far beyond any integer was converted regardless.
+TEST_F(Relay, CountsItsIdsFromAnyClientStateWithoutOverflow) {
+  for (const char* id : {"9223372036854775807", "18446744073709551615", "1e300", "-1.5"}) {
+    answer([&](const RecordedRequest& r) {
+      if (r.path == "/web")
+        return Reply{200, R"({"jsonrpc":"2.0","result":{},"id":)" + std::string(id) + "}"};
+      return Reply{429, R"({"jsonrpc":"2.0","error":{"code":1042911}})"};
+    });
+    const ProgramRun run = relay({"deepl", "de", "Hello"});
+    EXPECT_EQ(run.status, 0) << id << run.err;
+    EXPECT_EQ(run.out, "rate limit\n") << id;
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), 2u) << id;
+    const json split_id = json::parse(sent[1].body).at("id");
+    ASSERT_TRUE(split_id.is_number_integer()) << id << " " << split_id;
+    EXPECT_EQ(split_id.get<long long>() % 10000, 2) << id;
+  }
+}
+
+TEST_F(Relay, RefusesErrorCodesNoIntegerCanHold) {
+  const std::pair<const char*, Reply> cases[] = {
+      {"deepl", {429, R"({"jsonrpc":"2.0","error":{"code":1e300}})"}},
+      {"yandex", {403, R"({"code":-1e300})"}},
+  };
+  for (const auto& [provider, reply] : cases) {
+    answer([&](const RecordedRequest&) { return reply; });
+    const ProgramRun run = relay({provider, "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << provider;
+    EXPECT_TRUE(run.err.starts_with("TypeError: ")) << provider << ": " << run.err;
+  }
+}
+
 // --- Yandex
 
 TEST_F(Relay, TranslatesWithYandexAfterDetectingTheSource) {
