@@ -1,6 +1,7 @@
 // Tested through predict_class_test.cc and trainer_test.cc.
 #include "verbalist/predict_class_english/xgboost_handles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,10 @@ namespace verbalist::xgb {
 
 void check(int return_code, std::string_view what) {
   if (return_code == 0) return;
-  const char* message = XGBGetLastError();
-  throw std::runtime_error(std::string(what) + ": " + (message ? message : "unknown error"));
+  // The library's message may go on with a stack trace; its first line says what failed.
+  std::string message = XGBGetLastError() ? XGBGetLastError() : "unknown error";
+  message.erase(std::min(message.find('\n'), message.size()));
+  throw std::runtime_error(std::string(what) + ": " + message);
 }
 
 DMatrix make_dense_matrix(std::span<const FeatureRow> rows) {

@@ -27,7 +27,7 @@ constexpr std::string_view kUsage =
 struct Arguments {
   std::filesystem::path output = "xgb_modelV3";
   TrainingOptions training;
-  int synthetic_per_class = 600;
+  int synthetic_per_class = 1500;
   std::vector<std::filesystem::path> inputs;
 };
 

@@ -3,6 +3,7 @@
 add_library(verbalist_trainer STATIC
   ${CMAKE_CURRENT_LIST_DIR}/labeled_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_sentences.cc
+  ${CMAKE_CURRENT_LIST_DIR}/synthetic_tokens.cc
   ${CMAKE_CURRENT_LIST_DIR}/training.cc)
 target_link_libraries(verbalist_trainer PUBLIC verbalist_predictor)
 
