@@ -56,6 +56,23 @@ BENCHMARK(BM_UnitTablesLongNumber)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
+// A line that holds one spot many times: each found spot is replaced everywhere in turn, so
+// the copies after the first must not each cost a pass over the line.
+void BM_RepeatedSpots(benchmark::State& state) {
+  std::string line;
+  while (line.size() < static_cast<std::size_t>(state.range(0))) line += "a+ x1-2 ";
+  for (auto _ : state) {
+    std::string s = verbalist::replace_special_chars(line);
+    benchmark::DoNotOptimize(verbalist::fix_dash_and_tilde_btwn_two_nums(s));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RepeatedSpots)
+    ->RangeMultiplier(4)
+    ->Range(256, 65536)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_ExpandAbbreviations(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(verbalist::expand_abbreviations(kLine));
 }

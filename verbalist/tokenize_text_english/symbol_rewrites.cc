@@ -4,25 +4,29 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tokenize_text_english/replace_in_turn.h"
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 
 namespace verbalist {
 namespace {
 
 // Longest first; among spots of equal length the one found later comes first.
-std::vector<std::u32string> longest_first(const std::vector<std::string>& found) {
-  std::vector<std::u32string> spots;
+std::vector<std::string> longest_first(const std::vector<std::string>& found) {
+  std::vector<std::pair<std::size_t, std::string>> spots;
   spots.reserve(found.size());
-  for (const std::string& s : found) spots.push_back(text::decode_utf8(s));
+  for (const std::string& s : found) spots.emplace_back(text::code_point_count(s), s);
   std::stable_sort(spots.begin(), spots.end(),
-                   [](const auto& a, const auto& b) { return a.size() < b.size(); });
-  std::reverse(spots.begin(), spots.end());
-  return spots;
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> ordered;
+  ordered.reserve(spots.size());
+  for (auto it = spots.rbegin(); it != spots.rend(); ++it) ordered.push_back(std::move(it->second));
+  return ordered;
 }
 
 // special_ch_dict: the word of each of the four symbols ("" for any other character).
@@ -87,11 +91,9 @@ std::string speak_bracket(const std::u32string& s) {
 template <typename Speak>
 std::string replace_spots(std::string_view line, const std::vector<std::string>& found,
                           Speak speak) {
-  std::string out(line);
-  for (const std::u32string& spot : longest_first(found)) {
-    out = text::replace_all(out, text::encode_utf8(spot), speak(spot));
-  }
-  return out;
+  return replace_in_turn(line, longest_first(found), [&speak](const std::string& spot) {
+    return speak(text::decode_utf8(spot));
+  });
 }
 
 }  // namespace
@@ -115,11 +117,8 @@ std::string replace_brackets(std::string_view line) {
 // A comma directly before another mark gives way to it: «,.» -> «.», «yes,!» -> «yes!».
 std::string fix_comma_and_another_punc(std::string_view line) {
   static const text::Regex kCommaBeforeMark{R"(,[^\w\s])"};
-  std::string out(line);
-  for (const std::string& pair : kCommaBeforeMark.findall(line)) {  // comma_be4_puncs
-    out = text::replace_all(out, pair, std::string_view(pair).substr(1));
-  }
-  return out;
+  return replace_in_turn(line, kCommaBeforeMark.findall(line),  // comma_be4_puncs
+                         [](const std::string& pair) { return pair.substr(1); });
 }
 
 }  // namespace verbalist

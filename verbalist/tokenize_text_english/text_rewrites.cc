@@ -7,6 +7,7 @@
 
 #include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
+#include "verbalist/tokenize_text_english/replace_in_turn.h"
 
 namespace verbalist {
 
@@ -83,10 +84,9 @@ std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
   static const text::Regex kRange{R"((?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s]))"};
   static const text::Regex kRangeMark{R"( *[-~] *)"};
   static const text::Regex kDashBetweenWords{R"((?<=\D) *[-~] *(?=\D))"};
-  std::string out(line);
-  for (const std::string& range : kRange.findall(line)) {  // btwn_2_nums_dash
-    out = text::replace_all(out, range, kRangeMark.sub(range, " to "));
-  }
+  const std::string out =
+      replace_in_turn(line, kRange.findall(line),  // btwn_2_nums_dash
+                      [](const std::string& range) { return kRangeMark.sub(range, " to "); });
   return kDashBetweenWords.sub(out, ", ");
 }
 

@@ -1,4 +1,12 @@
 // The rewrites that collect spots first and then replace every occurrence of each spot.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "tests/verbalist/rewrites/rewrite_cases.h"
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 
@@ -63,6 +71,71 @@ TEST(FixCommaAndAnotherPunc, CommaGivesWayToTheMarkAfterIt) {
       {"a, b", "a, b"},   {"a,b", "a,b"}, {",é", ",é"},
   };
   expect_rewrites(fix_comma_and_another_punc, kCases);
+}
+
+// Lines built from pieces that make the same spot again and again, and spots that touch, so
+// that a replacement can make a new occurrence of a spot already replaced («2-2-2-2»). Python
+// runs each rewrite as collect, order and replace-all, one spot after the other.
+TEST(CollectThenReplace, AgreesWithPythonOnLinesOfRepeatedSpots) {
+  const std::string stem = ::testing::TempDir() + "collected_spots_" + std::to_string(getpid());
+  const std::string input = stem + "_in.txt";
+  const std::string output = stem + "_out.txt";
+  const std::vector<std::string> pieces = {"a+", "+", "%", "%%",  " ", "x",  "2",  "2-2", "-",
+                                           "~",  "(", ")", "(x)", ",", ",.", ",,", "1",   "é"};
+  std::mt19937 random(20261221);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) {
+    std::string line;
+    const int length = 1 + static_cast<int>(random() % 24);
+    for (int k = 0; k < length; ++k) line += pieces[random() % pieces.size()];
+    lines.push_back(line);
+  }
+  {
+    std::ofstream in(input, std::ios::binary);
+    for (const auto& line : lines) in << line << '\n';
+  }
+  const std::string script = R"(import re, sys
+SP = {'%': 'percent', '&': 'and', '+': 'plus', '=': 'equals'}
+def in_turn(t, spots, speak):
+    for s in spots:
+        t = t.replace(s, speak(s))
+    return t
+def special(s):
+    if len(s) == 3: return s[0] + ' ' + SP[s[1]] + s[2]
+    if len(s) == 2 and s[1] in SP: return s[0] + ' ' + SP[s[1]] + ' '
+    if len(s) == 2: return SP[s[0]] + s[1]
+    return SP[s[0]]
+def bracket(s):
+    if len(s) == 3: return s[0] + (', ' if s[2] == ' ' else s[2])
+    if len(s) == 2 and s[1] in '()':
+        return '\n' if s[0] == '\n' else ', ' if s[0] == ' ' else s[0] + ', '
+    return ''
+def longest_first(found):
+    return sorted(found, key=len)[::-1]
+out = open(sys.argv[2], 'w', encoding='utf-8')
+for t in open(sys.argv[1], encoding='utf-8').read().split('\n')[:-1]:
+    a = in_turn(t, longest_first(re.findall(r'\w?[%&+=][^\w]?', t)), special)
+    b = in_turn(t, longest_first(re.findall(r'[\w\s]?[()][^\w]?', t)), bracket)
+    c = in_turn(t, re.findall(r'(?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s])', t),
+                lambda d: re.sub(r' *[-~] *', ' to ', d))
+    c = re.sub(r'(?<=\D) *[-~] *(?=\D)', ', ', c)
+    d = in_turn(t, re.findall(r',[^\w\s]', t), lambda p: p[1:])
+    out.write('\t'.join([a, b, c, d]) + '\n')
+)";
+  const std::string script_path = stem + ".py";
+  std::ofstream(script_path) << script;
+  const std::string command =
+      std::string(ETT_PYTHON) + " " + script_path + " " + input + " " + output + " 2>/dev/null";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no Python oracle at " << ETT_PYTHON;
+  std::ifstream expected(output, std::ios::binary);
+  std::string row;
+  for (const auto& line : lines) {
+    ASSERT_TRUE(std::getline(expected, row));
+    const std::string ours = replace_special_chars(line) + '\t' + replace_brackets(line) + '\t' +
+                             fix_dash_and_tilde_btwn_two_nums(line) + '\t' +
+                             fix_comma_and_another_punc(line);
+    EXPECT_EQ(ours, row) << "line: «" << line << "»";
+  }
 }
 
 }  // namespace
