@@ -51,7 +51,7 @@ TEST(PredictClass, ReadsBackAModelTrainedWithTheTrainer) {
   const auto sentences = trainer::read_labeled_csv(PREDICTOR_FIXTURE_DIR "/tiny_sentences.csv");
   trainer::TrainingOptions options;
   options.rounds = 20;
-  options.nthread = 2;
+  options.nthread = 1;
   options.min_child_weight = 0;
   const TempFile model("tiny_model");
   trainer::save_model(trainer::train_booster(sentences, options), model.path());
@@ -78,6 +78,7 @@ void save_constant_model(float value, const fs::path& path, const char* objectiv
   const float targets[] = {value, value};
   xgb::check(XGDMatrixSetFloatInfo(matrix.get(), "label", targets, 2), "labels");
   const auto booster = xgb::make_booster(matrix);
+  xgb::set_param(booster, "nthread", "1");
   xgb::set_param(booster, "objective", objective);
   xgb::set_param(booster, "base_score", std::to_string(value).c_str());
   if (std::string(objective) == "multi:softprob") xgb::set_param(booster, "num_class", "16");
