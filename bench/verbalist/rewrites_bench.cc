@@ -73,6 +73,21 @@ BENCHMARK(BM_RepeatedSpots)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
+// A long run of blanks that no dash ends: each of its positions starts a try at a dash
+// between words, which must not read the rest of the run again.
+void BM_DashAfterLongBlankRun(benchmark::State& state) {
+  const std::string line = "a" + std::string(static_cast<std::size_t>(state.range(0)), ' ') + "b";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verbalist::fix_dash_and_tilde_btwn_two_nums(line));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DashAfterLongBlankRun)
+    ->RangeMultiplier(4)
+    ->Range(256, 65536)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_ExpandAbbreviations(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(verbalist::expand_abbreviations(kLine));
 }

@@ -80,8 +80,8 @@ TEST(CollectThenReplace, AgreesWithPythonOnLinesOfRepeatedSpots) {
   const std::string stem = ::testing::TempDir() + "collected_spots_" + std::to_string(getpid());
   const std::string input = stem + "_in.txt";
   const std::string output = stem + "_out.txt";
-  const std::vector<std::string> pieces = {"a+", "+", "%", "%%",  " ", "x",  "2",  "2-2", "-",
-                                           "~",  "(", ")", "(x)", ",", ",.", ",,", "1",   "é"};
+  const std::vector<std::string> pieces = {"a+", "+", "%",   "%%", " ",  "x",  "2", "2-2", "-", "~",
+                                           "(",  ")", "(x)", ",",  ",.", ",,", "1", "é",   "٣"};
   std::mt19937 random(20261221);
   std::vector<std::string> lines;
   for (int i = 0; i < 400; ++i) {
