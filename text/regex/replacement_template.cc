@@ -7,6 +7,7 @@
 
 #include "text/errors.h"
 #include "text/regex/regex.h"
+#include "text/unicode/utf8.h"
 
 namespace text::regex_internal {
 namespace {
@@ -22,15 +23,6 @@ bool is_ascii_letter(char c) {
 }
 bool is_name_char(char c) {
   return is_ascii_letter(c) || is_digit(c) || c == '_';
-}
-
-void append_code_point(std::string& out, char32_t c) {  // c <= 0377 here
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 [[noreturn]] void fail(const std::string& message, std::size_t at) {
@@ -82,7 +74,7 @@ class TemplateParser {
       std::size_t k = 2;
       char32_t value = 0;
       while (k < 4 && is_octal(peek(k))) value = value * 8 + (peek(k++) - '0');
-      append_code_point(literal(), value);
+      append_utf8(literal(), value);
       pos_ += k;
       return;
     }
@@ -93,7 +85,7 @@ class TemplateParser {
           fail("octal escape value " + std::string(in_.substr(pos_, 4)) +
                    " outside of range 0-0o377",
                start);
-        append_code_point(literal(), value);
+        append_utf8(literal(), value);
         pos_ += 4;
         return;
       }

@@ -132,6 +132,13 @@ std::size_t code_point_count(std::string_view s) {
   return count;
 }
 
+std::size_t decode_sequence(std::string_view s, std::size_t pos, char32_t& c) {
+  const Decoded d = decode_one(s, pos);
+  if (d.status != DecodeStatus::kOk) return 0;
+  c = d.code_point;
+  return d.length;
+}
+
 // On ill-formed input this yields U+FFFD and moves past the bad bytes (at least one), so a
 // caller's loop always ends and never reads out of range.
 char32_t next_code_point(std::string_view s, std::size_t& pos) {

@@ -20,6 +20,10 @@ void append_utf8(std::string& out, char32_t c);
 // len(s) in Python: the number of code points of valid UTF-8 `s`.
 std::size_t code_point_count(std::string_view s);
 
+// The length of the well-formed sequence that starts at byte `pos` (< s.size()), its code point
+// stored in `c`; 0 when the bytes there start none (stray, overlong, surrogate, truncated).
+std::size_t decode_sequence(std::string_view s, std::size_t pos, char32_t& c);
+
 // Decodes the code point that starts at byte `pos` of valid UTF-8 `s` and moves `pos` past it.
 // On ill-formed bytes it returns U+FFFD and moves past them; at the end it returns U+FFFD.
 char32_t next_code_point(std::string_view s, std::size_t& pos);
