@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "text/cli/arg_text.h"
+#include "text/unicode/pystr.h"
 
 namespace text::cli {
 namespace {
@@ -32,16 +33,6 @@ struct OptionString {
   std::string text;
   int action;
 };
-
-// Python's separator.join(pieces): empty pieces keep their separators.
-std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
-  std::string joined;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) joined += separator;
-    joined += pieces[i];
-  }
-  return joined;
-}
 
 }  // namespace
 

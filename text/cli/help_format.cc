@@ -11,6 +11,7 @@
 #include "text/cli/arg_text.h"
 #include "text/cli/argparse.h"
 #include "text/platform/console.h"
+#include "text/unicode/pystr.h"
 
 namespace text::cli {
 namespace {
@@ -58,15 +59,6 @@ int formatter_width() {
 
 int length(std::string_view s) {
   return static_cast<int>(argument_length(s));
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string joined;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) joined += separator;
-    joined += parts[i];
-  }
-  return joined;
 }
 
 // Fills lines with `parts` joined by blanks, breaking before a part that would pass
