@@ -1,5 +1,6 @@
-// The rewrites that are one pattern, or a few passes of patterns, replaced by fixed text. The
-// lookbehinds are single characters, so none of them fires at the very start of the line.
+// The rewrites that are one pattern, or a few passes of patterns, replaced by fixed text; the
+// two that give a comma for a mark between non-digits are scanned by hand. The lookbehinds
+// are single characters, so none of them fires at the very start of the line.
 // Tested by tests/verbalist/rewrites/text_rewrites_test.cc.
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 
@@ -11,11 +12,57 @@
 #include "verbalist/tokenize_text_english/replace_in_turn.h"
 
 namespace verbalist {
+namespace {
+
+// Every one of `marks` between two non-digits, with the blanks around it, becomes ", ", as
+// the pattern "(?<=\D) *[marks] *(?=\D)" rewrites it: where a digit or the line's end
+// follows, the last blank is left out of the match, so that a blank is what follows it.
+// Written as one scan because a regular expression engine reads a long run of blanks again
+// from each of its positions.
+std::string marks_between_non_digits_to_commas(std::string_view s, std::string_view marks) {
+  const auto is_mark = [marks](char c) { return marks.find(c) != std::string_view::npos; };
+  std::string out;
+  std::size_t copied = 0;
+  std::size_t p = 0;
+  bool after_non_digit = false;  // the character before p is no digit; nothing is before 0
+  while (p < s.size()) {
+    if (after_non_digit) {
+      std::size_t mark = p;
+      while (mark < s.size() && s[mark] == ' ') ++mark;
+      if (mark < s.size() && is_mark(s[mark])) {
+        std::size_t end = mark + 1;
+        while (end < s.size() && s[end] == ' ') ++end;
+        std::size_t after = end;
+        bool matched = end < s.size() && !text::is_decimal(text::next_code_point(s, after));
+        if (!matched && end > mark + 1) {
+          --end;
+          matched = true;
+        }
+        if (matched) {
+          out.append(s.substr(copied, p - copied));
+          out += ", ";
+          p = copied = end;
+          continue;  // the match ends in a blank or the mark: still after a non-digit
+        }
+      }
+      if (mark > p) {  // a start further inside the blanks would fail the same way
+        p = mark;
+        continue;
+      }
+    }
+    std::size_t next = p;
+    after_non_digit = !text::is_decimal(text::next_code_point(s, next));
+    p = next;
+  }
+  out.append(s.substr(copied));
+  return out;
+}
+
+}  // namespace
 
 // A colon with the blanks around it between two non-digits: «Note: this» -> «Note, this».
 std::string replace_colons(std::string_view line) {
-  static const text::Regex kColon{R"((?<=\D) *: *(?=\D))"};
-  return kColon.sub(line, ", ");
+  return marks_between_non_digits_to_commas(line, ":");
 }
 
 // «and/or» -> «and or»; a fraction keeps its slash.
@@ -77,57 +124,6 @@ std::string fix_comma_and_letters(std::string_view line) {
   return kComma.sub(line, ", ");
 }
 
-namespace {
-
-bool is_dash_or_tilde(char c) {
-  return c == '-' || c == '~';
-}
-
-// Every dash or tilde between two non-digits, with the blanks around it, becomes ", ", as the
-// pattern "(?<=\D) *[-~] *(?=\D)" rewrites it: where a digit or the line's end follows, the
-// last blank is left out of the match, so that a blank is what follows it. Written as one
-// scan because a regular expression engine reads a long run of blanks again from each of its
-// positions.
-std::string dashes_between_words_to_commas(std::string_view s) {
-  std::string out;
-  std::size_t copied = 0;
-  std::size_t p = 0;
-  bool after_non_digit = false;  // the character before p is no digit; nothing is before 0
-  while (p < s.size()) {
-    if (after_non_digit) {
-      std::size_t mark = p;
-      while (mark < s.size() && s[mark] == ' ') ++mark;
-      if (mark < s.size() && is_dash_or_tilde(s[mark])) {
-        std::size_t end = mark + 1;
-        while (end < s.size() && s[end] == ' ') ++end;
-        std::size_t after = end;
-        bool matched = end < s.size() && !text::is_decimal(text::next_code_point(s, after));
-        if (!matched && end > mark + 1) {
-          --end;
-          matched = true;
-        }
-        if (matched) {
-          out.append(s.substr(copied, p - copied));
-          out += ", ";
-          p = copied = end;
-          continue;  // the match ends in a blank or the mark: still after a non-digit
-        }
-      }
-      if (mark > p) {  // a start further inside the blanks would fail the same way
-        p = mark;
-        continue;
-      }
-    }
-    std::size_t next = p;
-    after_non_digit = !text::is_decimal(text::next_code_point(s, next));
-    p = next;
-  }
-  out.append(s.substr(copied));
-  return out;
-}
-
-}  // namespace
-
 // «ages 5-10 years» -> «ages 5 to 10 years»; any other dash or tilde between non-digits
 // becomes a comma («well-known» -> «well, known»). A range needs a character other than a
 // dash, digit or blank on each side, so one at the line's ends, or a run of three numbers,
@@ -138,7 +134,7 @@ std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
   const std::string out =
       replace_in_turn(line, kRange.findall(line),  // btwn_2_nums_dash
                       [](const std::string& range) { return kRangeMark.sub(range, " to "); });
-  return dashes_between_words_to_commas(out);
+  return marks_between_non_digits_to_commas(out, "-~");
 }
 
 }  // namespace verbalist

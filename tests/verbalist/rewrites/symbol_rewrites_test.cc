@@ -75,13 +75,15 @@ TEST(FixCommaAndAnotherPunc, CommaGivesWayToTheMarkAfterIt) {
 
 // Lines built from pieces that make the same spot again and again, and spots that touch, so
 // that a replacement can make a new occurrence of a spot already replaced («2-2-2-2»). Python
-// runs each rewrite as collect, order and replace-all, one spot after the other.
+// runs each rewrite as collect, order and replace-all, one spot after the other; the colons
+// and the dashes between words, which are scanned by hand, are checked against its patterns.
 TEST(CollectThenReplace, AgreesWithPythonOnLinesOfRepeatedSpots) {
   const std::string stem = ::testing::TempDir() + "collected_spots_" + std::to_string(getpid());
   const std::string input = stem + "_in.txt";
   const std::string output = stem + "_out.txt";
-  const std::vector<std::string> pieces = {"a+", "+", "%",   "%%", " ",  "x",  "2", "2-2", "-", "~",
-                                           "(",  ")", "(x)", ",",  ",.", ",,", "1", "é",   "٣"};
+  const std::vector<std::string> pieces = {"a+",  "+",  "%", "%%", " ", "x",   "2",
+                                           "2-2", "-",  "~", "(",  ")", "(x)", ",",
+                                           ",.",  ",,", "1", "é",  "٣", ":"};
   std::mt19937 random(20261221);
   std::vector<std::string> lines;
   for (int i = 0; i < 400; ++i) {
@@ -120,7 +122,8 @@ for t in open(sys.argv[1], encoding='utf-8').read().split('\n')[:-1]:
                 lambda d: re.sub(r' *[-~] *', ' to ', d))
     c = re.sub(r'(?<=\D) *[-~] *(?=\D)', ', ', c)
     d = in_turn(t, re.findall(r',[^\w\s]', t), lambda p: p[1:])
-    out.write('\t'.join([a, b, c, d]) + '\n')
+    e = re.sub(r'(?<=\D) *: *(?=\D)', ', ', t)
+    out.write('\t'.join([a, b, c, d, e]) + '\n')
 )";
   const std::string script_path = stem + ".py";
   std::ofstream(script_path) << script;
@@ -133,7 +136,7 @@ for t in open(sys.argv[1], encoding='utf-8').read().split('\n')[:-1]:
     ASSERT_TRUE(std::getline(expected, row));
     const std::string ours = replace_special_chars(line) + '\t' + replace_brackets(line) + '\t' +
                              fix_dash_and_tilde_btwn_two_nums(line) + '\t' +
-                             fix_comma_and_another_punc(line);
+                             fix_comma_and_another_punc(line) + '\t' + replace_colons(line);
     EXPECT_EQ(ours, row) << "line: «" << line << "»";
   }
 }
