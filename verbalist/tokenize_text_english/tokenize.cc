@@ -40,18 +40,11 @@ bool is_currency_word(std::string_view t) {
   return set.count(t) != 0;
 }
 
-bool all_decimal_digits(std::string_view s) {
-  for (std::size_t pos = 0; pos < s.size();) {
-    if (!text::is_decimal(text::next_code_point(s, pos))) return false;
-  }
-  return true;
-}
-
 // A piece that may stand beside a currency in an amount of money: a whole number («5», «$5»,
 // «1,000», «5m»), a currency or magnitude word, or a currency sign.
 bool is_money_neighbour(std::string_view piece) {
   const std::string number = extract_number_only(piece);
-  if (!number.empty() && all_decimal_digits(number)) return true;
+  if (text::is_decimal(number)) return true;  // false for ""
   return is_currency_word(extract_letter_only(piece)) || is_currency_code(piece);
 }
 
