@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/unicode/pystr.h"
-
 namespace verbalist {
 namespace {
 
@@ -52,11 +50,7 @@ std::string replace_in_turn(std::string_view line, std::span<const std::string> 
   const std::string* previous = nullptr;
   bool previous_gone = false;  // `out` holds no occurrence of *previous
   for (const std::string& target : targets) {
-    if (target.empty()) {  // no rewrite collects one; handed on as a plain replace-all
-      out = text::replace_all(out, target, replacement(target));
-      previous = nullptr;
-      continue;
-    }
+    if (target.empty()) continue;  // none of the patterns that collect targets matches ""
     if (previous != nullptr && target == *previous) {
       if (previous_gone) continue;
       const std::string to = replacement(target);

@@ -11,7 +11,8 @@
 namespace verbalist {
 
 // `line` with every occurrence of each of `targets`, in turn and in their order, replaced by
-// `replacement(target)`, as one replace-all after the other would leave it.
+// `replacement(target)`, as one replace-all after the other would leave it. Targets are
+// non-empty; an empty one is passed over.
 std::string replace_in_turn(std::string_view line, std::span<const std::string> targets,
                             const std::function<std::string(const std::string&)>& replacement);
 
