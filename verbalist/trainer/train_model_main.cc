@@ -127,6 +127,10 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help")) {
+    std::cout << kUsage;
+    return 0;
+  }
   Arguments args;
   try {
     args = parse(argc, argv);
