@@ -1,3 +1,4 @@
+// Reads and checks the two test settings of the environment.
 #include "brisvane_relay/environment.h"
 
 #include <algorithm>

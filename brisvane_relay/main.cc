@@ -1,3 +1,4 @@
+// brisvane_relay: UTF-8 console, the arguments as UTF-8, and one call of run().
 #include <iostream>
 
 #include "brisvane_relay/program.h"

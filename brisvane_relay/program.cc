@@ -1,3 +1,4 @@
+// The relay's run: command line, keyword check, one client and one call, and the exit statuses.
 #include "brisvane_relay/program.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The error kinds' common base and their "Kind: message" form.
 #include "text/errors.h"
 
 namespace text {

@@ -1,3 +1,4 @@
+// Form-style percent-encoding of query strings and form bodies.
 #include "brisvane_relay/http/form_encoding.h"
 
 namespace brisvane_relay::http {

@@ -1,3 +1,5 @@
+// The HTTP client over libcurl: one easy handle per session, reset before every request so
+// that no option of one request leaks into the next.
 #include "brisvane_relay/http/http_session.h"
 
 #include <curl/curl.h>

@@ -1,3 +1,4 @@
+// Parsing replies, checking their numbers, and writing request bodies in the spaced JSON layout.
 #include "brisvane_relay/http/json_reply.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Resolving a destination by exact code first, then by English name.
 #include "brisvane_relay/languages/language.h"
 
 #include <algorithm>

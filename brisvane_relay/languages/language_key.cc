@@ -1,3 +1,4 @@
+// The lookup key of a language name or code.
 #include "brisvane_relay/languages/language_key.h"
 
 #include "text/unicode/pystr.h"

@@ -1,3 +1,4 @@
+// The generated ISO 639 table behind three accessors.
 #include "brisvane_relay/languages/language_table.h"
 
 namespace brisvane_relay::languages {

@@ -1,3 +1,4 @@
+// Messages of the services' own refusals, from each service's table of known codes.
 #include "brisvane_relay/services/errors.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// A language's code for one service.
 #include "brisvane_relay/services/service_codes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The steps every client shares: the text check, the destination and the result.
 #include "brisvane_relay/services/translator.h"
 
 #include "brisvane_relay/services/errors.h"

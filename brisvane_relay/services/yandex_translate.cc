@@ -1,3 +1,4 @@
+// Yandex: detect the source, then translate from it, both answered as {"code": 200, ...}.
 #include "brisvane_relay/services/yandex_translate.h"
 
 #include <random>

@@ -1,3 +1,5 @@
+// The fake service: one thread accepting connections, one request read and answered per
+// connection.
 #include "fake_service.h"
 
 #include <arpa/inet.h>
@@ -42,7 +44,7 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Reads until `data` holds `wanted` bytes or the peer stops sending.
+// Reads into `data` until `done()` holds; false when the peer stops sending first.
 bool read_until(int fd, std::string& data, const std::function<bool()>& done) {
   char buffer[4096];
   while (!done()) {

@@ -1,3 +1,4 @@
+// Starting the program under test with posix_spawn, its two streams read through pipes.
 #include "run_program.h"
 
 #include <poll.h>
