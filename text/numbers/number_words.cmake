@@ -1,1 +1,0 @@
-target_sources(text PRIVATE ${CMAKE_CURRENT_LIST_DIR}/number_words.cc)
