@@ -246,7 +246,9 @@ TEST_F(Relay, TranslatesWithDeeplInTwoPacedCalls) {
   EXPECT_EQ(params.at("priority"), 1);
   EXPECT_EQ(params.at("timestamp").get<long long>() % 4, 0);  // 1 + three "i"
 
-  EXPECT_GE(sent[2].received - sent[1].received, std::chrono::milliseconds(250));
+  // The pause runs from when the program sent its first call, which the server sees a little
+  // later: allow for that delay, not for a missing pause.
+  EXPECT_GE(sent[2].received - sent[1].received, std::chrono::milliseconds(200));
 }
 
 TEST_F(Relay, ReportsADeeplErrorReplyAsRateLimit) {
