@@ -1,5 +1,7 @@
 // Time of the tokenizer's rewrite chain on one line of about 20 tokens, and of its costliest
-// single rewrites. The chain should add at most 100 microseconds to such a line. Figures only.
+// single rewrites. The chain should add at most 100 microseconds to such a line. Then the
+// inputs that are hard for single rewrites, on lines of growing length: their time should
+// grow linearly (the reported BigO). Figures only.
 #include <benchmark/benchmark.h>
 
 #include <string>
