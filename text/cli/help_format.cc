@@ -54,7 +54,10 @@ int formatter_width() {
     const int terminal = text::platform::terminal_columns().value_or(0);
     columns = terminal > 0 ? terminal : 80;
   }
-  return static_cast<int>(columns) - 2;
+  // Wider than any usage line can be, and narrow enough that the layout's arithmetic stays in
+  // int: a larger COLUMNS lays the text out the same.
+  constexpr long long kWidest = 1 << 24;
+  return static_cast<int>(std::min(columns, kWidest)) - 2;
 }
 
 int length(std::string_view s) {

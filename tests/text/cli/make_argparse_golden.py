@@ -70,7 +70,7 @@ LAYOUT_CASES = [
     # COLUMNS is read as int() reads it; a value that is no positive number counts as unset,
     # and then the width is the terminal's, or 80 where output goes elsewhere.
     ("brisvane_relay", LONG_PROG + "-x" * 10, columns, ["-h"])
-    for columns in [" 100 ", "+90", "1_00", "0", "-5", "abc", "1__0", ""]
+    for columns in [" 100 ", "+90", "1_00", "0", "-5", "abc", "1__0", "", "4294967297"]
 ]
 
 
