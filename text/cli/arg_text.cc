@@ -1,21 +1,10 @@
 // Decoding, length, the negative-number test and repr() for command-line arguments.
 #include "text/cli/arg_text.h"
 
-#include <cstdio>
-
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 
 namespace text::cli {
-namespace {
-
-void append_escape(std::string& out, const char* format, char32_t c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, format, static_cast<unsigned>(c));
-  out += buffer;
-}
-
-}  // namespace
 
 std::u32string decode_argument(std::string_view s) {
   std::u32string result;
@@ -57,35 +46,7 @@ bool looks_like_negative_number(std::string_view s) {
 }
 
 std::string python_repr(std::string_view s) {
-  const std::u32string chars = decode_argument(s);
-  const bool has_single = chars.find(U'\'') != std::u32string::npos;
-  const bool has_double = chars.find(U'"') != std::u32string::npos;
-  const char32_t quote = (has_single && !has_double) ? U'"' : U'\'';
-  std::string out(1, static_cast<char>(quote));
-  for (char32_t c : chars) {
-    if (c == quote || c == U'\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == U'\t') {
-      out += "\\t";
-    } else if (c == U'\n') {
-      out += "\\n";
-    } else if (c == U'\r') {
-      out += "\\r";
-    } else if (c < 0x80 ? (c < 0x20 || c == 0x7F) : !is_printable(c)) {
-      if (c <= 0xFF) {
-        append_escape(out, "\\x%02x", c);
-      } else if (c <= 0xFFFF) {
-        append_escape(out, "\\u%04x", c);
-      } else {
-        append_escape(out, "\\U%08x", c);
-      }
-    } else {
-      text::append_utf8(out, c);
-    }
-  }
-  out += static_cast<char>(quote);
-  return out;
+  return repr(decode_argument(s));
 }
 
 }  // namespace text::cli

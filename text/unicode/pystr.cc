@@ -168,16 +168,18 @@ std::size_t count(std::string_view s, std::string_view sub) {
 }
 
 std::string repr(std::string_view s) {
-  bool has_single = false, has_double = false;
-  for (char c : s) {
-    has_single = has_single || c == '\'';
-    has_double = has_double || c == '"';
-  }
+  std::u32string chars;
+  chars.reserve(s.size());
+  for (std::size_t pos = 0; pos < s.size();) chars.push_back(next_code_point(s, pos));
+  return repr(chars);
+}
+
+std::string repr(std::u32string_view chars) {
+  const bool has_single = chars.find(U'\'') != std::u32string_view::npos;
+  const bool has_double = chars.find(U'"') != std::u32string_view::npos;
   const char quote = has_single && !has_double ? '"' : '\'';
   std::string out(1, quote);
-  for (std::size_t pos = 0; pos < s.size();) {
-    const std::size_t start = pos;
-    const char32_t c = next_code_point(s, pos);
+  for (const char32_t c : chars) {
     char escaped[16];
     if (c == static_cast<char32_t>(quote) || c == '\\') {
       out += '\\';
@@ -191,10 +193,8 @@ std::string repr(std::string_view s) {
     } else if (c < 0x20 || c == 0x7F) {
       std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(c));
       out += escaped;
-    } else if (c == 0xFFFD) {
-      append_utf8(out, c);  // also stands for bytes that were not valid UTF-8
     } else if (c < 0x7F || is_printable(c)) {
-      out += s.substr(start, pos - start);
+      append_utf8(out, c);
     } else {
       const char* format = c <= 0xFF ? "\\x%02x" : c <= 0xFFFF ? "\\u%04x" : "\\U%08x";
       std::snprintf(escaped, sizeof escaped, format, static_cast<unsigned>(c));

@@ -59,7 +59,10 @@ std::string upper(std::string_view s);
 
 // --- Diagnostics.
 // repr(s) as Python writes it: quoted, with escapes for unprintable characters ('a\tb', "it's").
+// Bytes that are not valid UTF-8 show as U+FFFD.
 std::string repr(std::string_view s);
+// repr() of a string of code points (a surrogate such as U+DCFF shows as '\udcff').
+std::string repr(std::u32string_view chars);
 bool is_printable(char32_t c);  // str.isprintable() of one character
 
 }  // namespace text

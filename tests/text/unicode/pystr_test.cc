@@ -64,6 +64,8 @@ TEST(Repr, QuotesAndEscapesAsPython) {
   EXPECT_EQ(text::repr("a\tb\n\\\x7f\x1c"), "'a\\tb\\n\\\\\\x7f\\x1c'");
   EXPECT_EQ(text::repr("\u00a0\u00e9\u200b\U000e0001\u3000٣"),
             "'\\xa0\u00e9\\u200b\\U000e0001\\u3000٣'");
+  EXPECT_EQ(text::repr("a\xff\x62\xe2\x82"), "'a\ufffdb\ufffd'");  // bytes that are not UTF-8
+  EXPECT_EQ(text::repr(U"\U0001F600\xdcff"), "'\U0001F600\\udcff'");
 }
 
 // Texts built from characters whose handling differs: white space Python has and Unicode lacks
