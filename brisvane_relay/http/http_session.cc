@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <exception>
+
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
 
@@ -42,8 +44,14 @@ struct HeaderList {
   curl_slist* list = nullptr;
 };
 
+// No exception may pass through libcurl's C frames: a reply too large to hold returns 0, and
+// curl_easy_perform then reports a write error.
 std::size_t append_to_string(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
+  try {
+    static_cast<std::string*>(target)->append(data, size * count);
+  } catch (const std::exception&) {
+    return 0;
+  }
   return size * count;
 }
 
