@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/text/unicode/python_oracle.h"
 #include "text/errors.h"
+#include "text/unicode/pystr.h"
 
 namespace {
-
-text::BigInt integer(std::string_view s) {
-  text::BigInt n;
-  n.negative = !s.empty() && s[0] == '-';
-  n.digits = std::string(n.negative ? s.substr(1) : s);
-  return n;
-}
 
 std::string words_or_error(const text::BigInt& n, bool ordinal) {
   try {
@@ -30,31 +23,15 @@ std::string words_or_error(const text::BigInt& n, bool ordinal) {
   }
 }
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 TEST(NumberWords, MatchTheReferenceConverter) {
-  const std::string command = std::string(ETT_PYTHON) + " " + NUMBER_WORDS_ORACLE;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe) << command;
-  std::string line;
-  int rows = 0, differences = 0;
-  for (int c; (c = std::fgetc(pipe.get())) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    const auto fields = split_tabs(line);
-    line.clear();
-    ASSERT_EQ(fields.size(), 3u);
-    ++rows;
-    const text::BigInt n = integer(fields[0]);
+  // The oracle writes its own numbers: value, cardinal and ordinal, tab-separated.
+  const auto answers = text_test::run_python(NUMBER_WORDS_ORACLE, {});
+  if (!answers) GTEST_SKIP() << "Python is not available";
+  int differences = 0;
+  for (const std::string& line : *answers) {
+    const auto fields = text::split(line, "\t");
+    ASSERT_EQ(fields.size(), 3u) << line;
+    const text::BigInt n = text::big_int_from_ascii(fields[0]);
     for (const bool ordinal : {false, true}) {
       const std::string expected = fields[ordinal ? 2 : 1];
       const std::string got = words_or_error(n, ordinal);
@@ -64,13 +41,13 @@ TEST(NumberWords, MatchTheReferenceConverter) {
       }
     }
   }
-  EXPECT_GT(rows, 10000) << "the oracle did not run: " << command;
+  EXPECT_GT(answers->size(), 10000u) << "the oracle gave too few numbers";
   EXPECT_EQ(differences, 0);
 }
 
 TEST(NumberWords, NamesTheOverflowAndTheNegativeOrdinal) {
   try {
-    text::cardinal_words(integer("-1" + std::string(306, '0')));
+    text::cardinal_words(text::big_int_from_ascii("-1" + std::string(306, '0')));
     FAIL();
   } catch (const text::OverflowError& e) {
     EXPECT_EQ(std::string(e.what()).substr(0, 6), "abs(10");

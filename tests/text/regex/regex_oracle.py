@@ -1,5 +1,5 @@
 # regex_oracle.py: answers regex_test.cc's cases with Python's re, one result line per case.
-# Input (file named by argv[1]): one case a line, tab-separated: operation, flags ("i" for
+# Input (on stdin): one case a line, tab-separated: operation, flags ("i" for
 # IGNORECASE), then pattern, subject and argument as hex of their UTF-8, then a number (the
 # byte offset for search/match, the count for sub). Output: the result in the form that
 # regex_test.cc writes for the C++ side; offsets are in bytes.
@@ -83,15 +83,14 @@ def run(op, flags, pattern, subject, arg, number):
 
 def main():
     warnings.simplefilter('ignore')  # nested-set warnings of the syntax cases
-    with open(sys.argv[1], encoding='ascii') as cases:
-        for line in cases:
-            op, flags, pattern, subject, arg, number = line.rstrip('\n').split('\t')
-            decode = lambda h: bytes.fromhex(h).decode()
-            try:
-                result = run(op, flags, decode(pattern), decode(subject), decode(arg), int(number))
-            except (re.error, IndexError):
-                result = 'error'
-            print(result)
+    for line in sys.stdin:
+        op, flags, pattern, subject, arg, number = line.rstrip('\n').split('\t')
+        decode = lambda h: bytes.fromhex(h).decode()
+        try:
+            result = run(op, flags, decode(pattern), decode(subject), decode(arg), int(number))
+        except (re.error, IndexError):
+            result = 'error'
+        print(result)
 
 
 main()

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/text/unicode/python_oracle.h"
 #include "text/errors.h"
 #include "text/unicode/utf8.h"
 
@@ -372,42 +372,16 @@ std::string result_or_error(const Case& c) {
   }
 }
 
-std::string hex(std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    out.append({kHex[u >> 4], kHex[u & 15]});
-  }
-  return out;
-}
-
-// Python's answers to `cases`, one line each.
-std::vector<std::string> python_results(const std::vector<Case>& cases, const std::string& name) {
-  const std::string path = testing::TempDir() + "regex_cases_" + name + ".txt";
-  {
-    std::ofstream file(path);
-    for (const auto& c : cases)
-      file << c.op << '\t' << ((c.flags & kI) ? "i" : "") << '\t' << hex(c.pattern) << '\t'
-           << hex(c.subject) << '\t' << hex(c.argument) << '\t' << c.number << '\n';
-  }
-  const std::string command = std::string(ETT_PYTHON) + " " + REGEX_ORACLE + " " + path;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+// Python's answers to `cases`, one line each; nothing when Python cannot be run.
+std::optional<std::vector<std::string>> python_results(const std::vector<Case>& cases) {
+  using text_test::to_hex;
   std::vector<std::string> lines;
-  if (!pipe) return lines;
-  std::string line;
-  for (int ch; (ch = std::fgetc(pipe.get())) != EOF;) {
-    if (ch != '\n') {
-      line += static_cast<char>(ch);
-    } else {
-      lines.push_back(line);
-      line.clear();
-    }
+  for (const auto& c : cases) {
+    lines.push_back(std::string(c.op) + "\t" + ((c.flags & kI) ? "i" : "") + "\t" +
+                    to_hex(c.pattern) + "\t" + to_hex(c.subject) + "\t" + to_hex(c.argument) +
+                    "\t" + std::to_string(c.number));
   }
-  const int status = pclose(pipe.release());
-  std::remove(path.c_str());
-  if (status != 0) ADD_FAILURE() << command << " failed with status " << status;
-  return lines;
+  return text_test::run_python(REGEX_ORACLE, lines);
 }
 
 // `s` around its first difference from `other`; long results (code point ranges) stay short.
@@ -419,10 +393,11 @@ std::string near_difference(const std::string& s, const std::string& other) {
 }
 
 template <std::size_t N>
-void expect_same_as_python(const Case (&table)[N], const std::string& name) {
+void expect_same_as_python(const Case (&table)[N]) {
   const std::vector<Case> cases(std::begin(table), std::end(table));
-  if (!std::filesystem::exists(ETT_PYTHON)) GTEST_SKIP() << "no Python at " << ETT_PYTHON;
-  const auto expected = python_results(cases, name);
+  const auto answers = python_results(cases);
+  if (!answers) GTEST_SKIP() << "Python is not available";
+  const std::vector<std::string>& expected = *answers;
   ASSERT_EQ(expected.size(), cases.size()) << "Python's answers do not match the cases";
   for (std::size_t k = 0; k < N; ++k) {
     const Case& c = cases[k];
@@ -436,34 +411,34 @@ void expect_same_as_python(const Case (&table)[N], const std::string& name) {
 }
 
 TEST(RegexLikePython, PatternsOfThePrograms) {
-  expect_same_as_python(kProgramPatterns, "programs");
+  expect_same_as_python(kProgramPatterns);
 }
 TEST(RegexLikePython, EveryCodePoint) {
-  expect_same_as_python(kCodePoints, "code_points");
+  expect_same_as_python(kCodePoints);
 }
 TEST(RegexLikePython, CharacterClasses) {
-  expect_same_as_python(kClasses, "classes");
+  expect_same_as_python(kClasses);
 }
 TEST(RegexLikePython, WordBoundaries) {
-  expect_same_as_python(kBoundaries, "boundaries");
+  expect_same_as_python(kBoundaries);
 }
 TEST(RegexLikePython, IgnoreCase) {
-  expect_same_as_python(kIgnoreCase, "ignorecase");
+  expect_same_as_python(kIgnoreCase);
 }
 TEST(RegexLikePython, AnchorsAndOffsets) {
-  expect_same_as_python(kAnchors, "anchors");
+  expect_same_as_python(kAnchors);
 }
 TEST(RegexLikePython, GlobalOperations) {
-  expect_same_as_python(kGlobal, "global");
+  expect_same_as_python(kGlobal);
 }
 TEST(RegexLikePython, Split) {
-  expect_same_as_python(kSplit, "split");
+  expect_same_as_python(kSplit);
 }
 TEST(RegexLikePython, ReplacementTemplates) {
-  expect_same_as_python(kTemplates, "templates");
+  expect_same_as_python(kTemplates);
 }
 TEST(RegexLikePython, SyntaxAndErrors) {
-  expect_same_as_python(kSyntax, "syntax");
+  expect_same_as_python(kSyntax);
 }
 
 TEST(Regex, UnmatchedGroupsReadAsEmpty) {

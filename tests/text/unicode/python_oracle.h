@@ -10,7 +10,7 @@
 namespace text_test {
 
 // The answer lines of `script` for `input_lines`, or nothing when Python cannot be run (the
-// caller skips its test then). A script that fails ends the test with a fatal failure.
+// caller skips its test then). A script that fails adds a test failure.
 std::optional<std::vector<std::string>> run_python(const std::string& script,
                                                    const std::vector<std::string>& input_lines);
 
