@@ -100,13 +100,12 @@ std::string DeeplTranslate::service_code(const languages::Language& language) co
 }
 
 json DeeplTranslate::call(const char* method, ordered_json params) {
-  if (called_) {
-    const auto since = std::chrono::steady_clock::now() - last_call_;
+  if (last_call_) {
+    const auto since = std::chrono::steady_clock::now() - *last_call_;
     if (since < pacing_) std::this_thread::sleep_for(pacing_ - since);
   }
   const ordered_json body = request(method, std::move(params), ++request_id_);
   last_call_ = std::chrono::steady_clock::now();
-  called_ = true;
   const auto response = session_.post_json(kJsonRpcUrl, http::json_with_spaced_separators(body));
   const json reply = http::parse_json_reply(response.body);
   return http::read_reply([&]() -> json {

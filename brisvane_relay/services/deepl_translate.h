@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,7 @@ class DeeplTranslate final : public Translator {
   http::HttpSession session_;
   std::int64_t request_id_;
   std::chrono::milliseconds pacing_;
-  std::chrono::steady_clock::time_point last_call_{};
-  bool called_ = false;
+  std::optional<std::chrono::steady_clock::time_point> last_call_;  // empty before the first call
 };
 
 }  // namespace brisvane_relay::services
