@@ -1,3 +1,4 @@
+// Tested by cleanup_test.cc.
 #include "wordsplit/cleanup.h"
 
 #include "text/regex/regex.h"

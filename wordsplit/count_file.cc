@@ -1,3 +1,4 @@
+// Tested by count_file_test.cc.
 #include "wordsplit/count_file.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // A flat hash map from words to their counts, keyed by views into the loaded count files, so
 // loading copies no key. Built for the half million lookups a long text needs, most of which
-// miss. Tested by count_table_test.cc.
+// miss. Tested by count_file_test.cc.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Tested by count_file_test.cc.
 #include "wordsplit/file_bytes.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// wordsplit: the arguments as UTF-8, the word counts from the folder beside the program, and
+// one call of run().
 #include <iostream>
 
 #include "text/platform/command_line.h"

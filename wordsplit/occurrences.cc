@@ -1,3 +1,5 @@
+// The occurrences found with a trie of the entries' words over the characters they can match.
+// Tested by placement_test.cc.
 #include "wordsplit/occurrences.h"
 
 #include <algorithm>

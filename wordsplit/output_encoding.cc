@@ -1,3 +1,4 @@
+// Exercised through program_test.cc; only Windows converts anything.
 #include "wordsplit/output_encoding.h"
 
 #include "text/errors.h"

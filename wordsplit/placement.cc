@@ -1,3 +1,4 @@
+// Tested by placement_test.cc.
 #include "wordsplit/placement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tested by program_test.cc.
 #include "wordsplit/program.h"
 
 #include <exception>

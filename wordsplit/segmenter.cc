@@ -1,3 +1,4 @@
+// Tested by segmenter_test.cc.
 #include "wordsplit/segmenter.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tested by placement_test.cc.
 #include "wordsplit/verb_forms.h"
 
 namespace wordsplit {

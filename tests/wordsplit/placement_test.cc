@@ -49,8 +49,8 @@ const PlaceCase kPlaceCases[] = {
     // Case-insensitive as Python's re: dotted and dotless i, the Kelvin sign, the long s.
     {"İtwas\u212Aı", {"it", "was", "ki"}, "İt was \u212Aı"},
     {"\u017Fo", {"so"}, "\u017Fo"},
-    // The leftmost occurrence of an earlier entry can run past the place left for a later one:
-    // "b" is placed at the first "b", so "ab" is not found again and its text joins the rest.
+    // A word that also stands inside later words is placed at its leftmost occurrence, and
+    // each later word at the next occurrence after it.
     {"babab", {"b", "ab", "ab"}, "b ab ab"},
     {"abxab", {"b", "ab"}, "ab xab"},
     {"xy", {"x", "q"}, "x y"},  // an entry missing from the text is dropped
