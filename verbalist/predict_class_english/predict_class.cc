@@ -10,16 +10,17 @@
 namespace verbalist {
 namespace {
 
-// The model's number for a row must be a class number; anything else means the file is not a
-// model of the sixteen classes, and reading `labels` with it would run out of range.
+// The model gives each row's class number as a float, cut towards zero to an index into
+// `labels`. A number that leaves no index 0 to 15 means the file is not a model of the sixteen
+// classes, and reading `labels` with it would run out of range.
 std::string label_of(float class_number, const std::filesystem::path& path) {
-  if (!(class_number >= 0 && class_number < static_cast<float>(labels.size())) ||
-      class_number != std::trunc(class_number)) {
+  const float index = std::trunc(class_number);
+  if (!(index >= 0 && index < static_cast<float>(labels.size()))) {
     throw std::runtime_error("the class model " + path.string() + " predicted " +
                              std::to_string(class_number) + ", which is not a class number 0 to " +
                              std::to_string(labels.size() - 1));
   }
-  return std::string(labels[static_cast<std::size_t>(class_number)]);
+  return std::string(labels[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace

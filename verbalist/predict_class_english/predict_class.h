@@ -29,7 +29,7 @@ std::filesystem::path default_model_path();
 
 // One label per token, in order. Loads the model file anew on every call; `word_list` holds
 // at least one token. Throws std::runtime_error naming the file when it cannot be loaded, and
-// when its prediction for a row is not one class number 0 to 15.
+// when its prediction for a row, cut towards zero, is not a class number 0 to 15.
 std::vector<std::string> predict_class_(const TokenList& word_list,
                                         const std::filesystem::path& path = default_model_path());
 

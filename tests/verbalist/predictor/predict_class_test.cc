@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
@@ -83,18 +84,27 @@ void save_constant_model(float value, const fs::path& path, const char* objectiv
   xgb::set_param(booster, "base_score", std::to_string(value).c_str());
   if (std::string(objective) == "multi:softprob") xgb::set_param(booster, "num_class", "16");
   xgb::check(XGBoosterUpdateOneIter(booster.get(), 0, matrix.get()), "training");
-  xgb::check(XGBoosterSaveModel(booster.get(), path.string().c_str()), "saving");
+  trainer::save_model(booster, path);
 }
 
 TEST(PredictClass, RejectsPredictionsThatAreNoClassNumber) {
   const TempFile model("constant_model");
-  for (float bad : {16.0f, 20.0f, -1.0f, 2.5f}) {
+  for (float bad : {16.0f, 20.0f, -1.0f}) {
     save_constant_model(bad, model.path(), "reg:squarederror");
     expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, "not a class number");
   }
-  save_constant_model(3, model.path(), "reg:squarederror");
-  EXPECT_EQ(predict_class_({"a", "b"}, model.path()),
-            (std::vector<std::string>{"LETTERS", "LETTERS"}));
+}
+
+// A fractional class number is cut towards zero, never rounded.
+TEST(PredictClass, CutsAFractionalClassNumberTowardsZero) {
+  const TempFile model("constant_model");
+  const std::pair<float, std::string> cases[] = {
+      {3.0f, "LETTERS"}, {2.5f, "DATE"}, {15.75f, "ADDRESS"}, {-0.5f, "PLAIN"}};
+  for (const auto& [value, label] : cases) {
+    save_constant_model(value, model.path(), "reg:squarederror");
+    EXPECT_EQ(predict_class_({"a", "b"}, model.path()), (std::vector<std::string>{label, label}))
+        << value;
+  }
 }
 
 TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
