@@ -1,3 +1,4 @@
+// The one error check of the boosting library's calls and the makers of its owning handles.
 // Tested through predict_class_test.cc and trainer_test.cc.
 #include "verbalist/predict_class_english/xgboost_handles.h"
 
@@ -11,7 +12,8 @@ namespace verbalist::xgb {
 void check(int return_code, std::string_view what) {
   if (return_code == 0) return;
   // The library's message may go on with a stack trace; its first line says what failed.
-  std::string message = XGBGetLastError() ? XGBGetLastError() : "unknown error";
+  const char* last_error = XGBGetLastError();
+  std::string message = last_error ? last_error : "unknown error";
   message.erase(std::min(message.find('\n'), message.size()));
   throw std::runtime_error(std::string(what) + ": " + message);
 }

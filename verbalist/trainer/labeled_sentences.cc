@@ -1,3 +1,4 @@
+// Reading labeled token files (CSV) into sentences, and the held-out split.
 // Tested by trainer_test.cc.
 #include "verbalist/trainer/labeled_sentences.h"
 

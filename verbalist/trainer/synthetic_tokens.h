@@ -11,8 +11,9 @@
 
 namespace verbalist::trainer::synthetic {
 
-// mt19937_64's output is fixed by the standard, and below() maps it the same way everywhere,
-// so a seed gives the same sentences on every platform.
+// mt19937_64's output is fixed by the standard, and below() maps it the same way everywhere.
+// Several makers draw twice within one expression, whose order the compiler picks, so a seed
+// gives the same sentences for one compiler, not necessarily for every compiler.
 class Random {
  public:
   explicit Random(std::uint64_t seed) : engine_(seed) {}

@@ -1,4 +1,5 @@
-// Tested by trainer_test.cc.
+// Training the class model, saving it, and scoring it class by class on held-out sentences.
+// Tested by trainer_test.cc and predict_class_test.cc.
 #include "verbalist/trainer/training.h"
 
 #include <algorithm>
