@@ -2,12 +2,11 @@
 // joined result.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
-#include <unistd.h>
-
+#include "tests/text/unicode/python_oracle.h"
 #include "text/unicode/pystr.h"
 #include "verbalist/normalize_english.h"
 
@@ -42,41 +41,23 @@ TEST(RegSpacedSymbols, ReducesRepeatedNonWordRuns) {
 
 // Random texts over a small alphabet against Python's re.sub(r"(\W+?)\1+", r"\1", s).
 TEST(RegSpacedSymbols, AgreesWithPythonOnRandomTexts) {
-  const std::string stem = ::testing::TempDir() + "spaced_symbols_" + std::to_string(getpid());
-  const std::string input = stem + "_in.txt";
-  const std::string output = stem + "_out.txt";
   const std::vector<std::string> alphabet = {"!", ".", " ", "\n",     ",", "-",
                                              "a", "1", "é", "\u0301", "€"};
   std::mt19937 random(20261221);
-  std::vector<std::string> texts;
+  std::vector<std::string> texts, input;
   for (int i = 0; i < 300; ++i) {
     std::string s;
     const int length = 1 + static_cast<int>(random() % 14);
     for (int k = 0; k < length; ++k) s += alphabet[random() % alphabet.size()];
     texts.push_back(s);
+    input.push_back(text_test::to_hex(s));
   }
-  {
-    std::ofstream in(input, std::ios::binary);
-    for (const auto& s : texts) in << text::replace_all(s, "\n", "\\n") << '\n';
-  }
-  const std::string script =
-      "import re,sys\n"
-      "lines=open(sys.argv[1],encoding='utf-8').read().split('\\n')[:-1]\n"
-      "out=open(sys.argv[2],'w',encoding='utf-8')\n"
-      "for l in lines:\n"
-      "  s=l.replace('\\\\n','\\n')\n"
-      "  out.write(re.sub(r'(\\W+?)\\1+',r'\\1',s).replace('\\n','\\\\n')+'\\n')\n";
-  const std::string script_path = stem + ".py";
-  std::ofstream(script_path) << script;
-  const std::string command =
-      std::string(ETT_PYTHON) + " " + script_path + " " + input + " " + output + " 2>/dev/null";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no Python oracle at " << ETT_PYTHON;
-  std::ifstream expected(output, std::ios::binary);
-  std::string line;
-  for (const auto& s : texts) {
-    ASSERT_TRUE(std::getline(expected, line));
-    EXPECT_EQ(reg_spacedSymbols(s), text::replace_all(line, "\\n", "\n"))
-        << text::replace_all(s, "\n", "\\n");
+  const auto answers = text_test::run_python(ORACLE_DIR "/spaced_symbols_oracle.py", input);
+  if (!answers) GTEST_SKIP() << "no Python oracle";
+  ASSERT_EQ(answers->size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(reg_spacedSymbols(texts[i]), text_test::from_hex((*answers)[i]))
+        << text::replace_all(texts[i], "\n", "\\n");
   }
 }
 

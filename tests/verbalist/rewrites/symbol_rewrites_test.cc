@@ -1,12 +1,9 @@
 // The rewrites that collect spots first and then replace every occurrence of each spot.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/text/unicode/python_oracle.h"
 #include "tests/verbalist/rewrites/rewrite_cases.h"
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 
@@ -78,66 +75,27 @@ TEST(FixCommaAndAnotherPunc, CommaGivesWayToTheMarkAfterIt) {
 // runs each rewrite as collect, order and replace-all, one spot after the other; the colons
 // and the dashes between words, which are scanned by hand, are checked against its patterns.
 TEST(CollectThenReplace, AgreesWithPythonOnLinesOfRepeatedSpots) {
-  const std::string stem = ::testing::TempDir() + "collected_spots_" + std::to_string(getpid());
-  const std::string input = stem + "_in.txt";
-  const std::string output = stem + "_out.txt";
   const std::vector<std::string> pieces = {"a+",  "+",  "%", "%%", " ", "x",   "2",
                                            "2-2", "-",  "~", "(",  ")", "(x)", ",",
                                            ",.",  ",,", "1", "é",  "٣", ":"};
   std::mt19937 random(20261221);
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, input;
   for (int i = 0; i < 400; ++i) {
     std::string line;
     const int length = 1 + static_cast<int>(random() % 24);
     for (int k = 0; k < length; ++k) line += pieces[random() % pieces.size()];
     lines.push_back(line);
+    input.push_back(text_test::to_hex(line));
   }
-  {
-    std::ofstream in(input, std::ios::binary);
-    for (const auto& line : lines) in << line << '\n';
-  }
-  const std::string script = R"(import re, sys
-SP = {'%': 'percent', '&': 'and', '+': 'plus', '=': 'equals'}
-def in_turn(t, spots, speak):
-    for s in spots:
-        t = t.replace(s, speak(s))
-    return t
-def special(s):
-    if len(s) == 3: return s[0] + ' ' + SP[s[1]] + s[2]
-    if len(s) == 2 and s[1] in SP: return s[0] + ' ' + SP[s[1]] + ' '
-    if len(s) == 2: return SP[s[0]] + s[1]
-    return SP[s[0]]
-def bracket(s):
-    if len(s) == 3: return s[0] + (', ' if s[2] == ' ' else s[2])
-    if len(s) == 2 and s[1] in '()':
-        return '\n' if s[0] == '\n' else ', ' if s[0] == ' ' else s[0] + ', '
-    return ''
-def longest_first(found):
-    return sorted(found, key=len)[::-1]
-out = open(sys.argv[2], 'w', encoding='utf-8')
-for t in open(sys.argv[1], encoding='utf-8').read().split('\n')[:-1]:
-    a = in_turn(t, longest_first(re.findall(r'\w?[%&+=][^\w]?', t)), special)
-    b = in_turn(t, longest_first(re.findall(r'[\w\s]?[()][^\w]?', t)), bracket)
-    c = in_turn(t, re.findall(r'(?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s])', t),
-                lambda d: re.sub(r' *[-~] *', ' to ', d))
-    c = re.sub(r'(?<=\D) *[-~] *(?=\D)', ', ', c)
-    d = in_turn(t, re.findall(r',[^\w\s]', t), lambda p: p[1:])
-    e = re.sub(r'(?<=\D) *: *(?=\D)', ', ', t)
-    out.write('\t'.join([a, b, c, d, e]) + '\n')
-)";
-  const std::string script_path = stem + ".py";
-  std::ofstream(script_path) << script;
-  const std::string command =
-      std::string(ETT_PYTHON) + " " + script_path + " " + input + " " + output + " 2>/dev/null";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no Python oracle at " << ETT_PYTHON;
-  std::ifstream expected(output, std::ios::binary);
-  std::string row;
-  for (const auto& line : lines) {
-    ASSERT_TRUE(std::getline(expected, row));
+  const auto answers = text_test::run_python(ORACLE_DIR "/collected_spots_oracle.py", input);
+  if (!answers) GTEST_SKIP() << "no Python oracle";
+  ASSERT_EQ(answers->size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     const std::string ours = replace_special_chars(line) + '\t' + replace_brackets(line) + '\t' +
                              fix_dash_and_tilde_btwn_two_nums(line) + '\t' +
                              fix_comma_and_another_punc(line) + '\t' + replace_colons(line);
-    EXPECT_EQ(ours, row) << "line: «" << line << "»";
+    EXPECT_EQ(ours, text_test::from_hex((*answers)[i])) << "line: «" << line << "»";
   }
 }
 
