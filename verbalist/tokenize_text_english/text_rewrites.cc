@@ -77,13 +77,13 @@ std::string fix_x(std::string_view line) {
   return kTimes.sub(line, " by ");
 }
 
-// «5pm» -> «5 P.M.». Only all-small or all-capital forms are read, and the letters need not
-// end a word («3 amps» -> «3 A.M.ps»): the class model was trained on that reading.
+// «5pm» -> «5 P.M.». Only all-small or all-capital forms are read, and only as a whole word:
+// «3 amps» and «5 among» keep their words.
 std::string fix_AM_PM(std::string_view line) {
-  static const text::Regex kAm{R"((?<=\d) *am)"};
-  static const text::Regex kAmCapital{R"((?<=\d) *AM)"};
-  static const text::Regex kPm{R"((?<=\d) *pm)"};
-  static const text::Regex kPmCapital{R"((?<=\d) *PM)"};
+  static const text::Regex kAm{R"((?<=\d) *am(?!\w))"};
+  static const text::Regex kAmCapital{R"((?<=\d) *AM(?!\w))"};
+  static const text::Regex kPm{R"((?<=\d) *pm(?!\w))"};
+  static const text::Regex kPmCapital{R"((?<=\d) *PM(?!\w))"};
   std::string out = kAm.sub(line, " A.M.");
   out = kAmCapital.sub(out, " A.M.");
   out = kPm.sub(out, " P.M.");

@@ -48,6 +48,23 @@ bool is_money_neighbour(std::string_view piece) {
   return is_currency_word(extract_letter_only(piece)) || is_currency_code(piece);
 }
 
+// A number with an ordinal ending or a plural "s", with any marks the driver may cut behind it:
+// «21st», «3RD», «1990s», «1990's.». Such a token stays whole, so that it is read as one
+// ordinal or decade rather than as a number and a stray word.
+bool is_number_with_ending(std::string_view token) {
+  std::size_t pos = 0;
+  std::size_t digits_end = 0;
+  while (pos < token.size() && text::is_decimal(text::next_code_point(token, pos)))
+    digits_end = pos;
+  if (digits_end == 0) return false;
+  std::string_view rest = token.substr(digits_end);
+  while (!rest.empty() && std::string_view(" !',.-?~").find(rest.back()) != std::string_view::npos)
+    rest.remove_suffix(1);
+  const std::string ending = text::lower(rest);
+  if (ending == "st" || ending == "nd" || ending == "rd" || ending == "th") return true;
+  return rest == "s" || rest == "'s";
+}
+
 // `token` cut around its runs of decimal digits, the runs kept, empty pieces dropped:
 // «21st» -> «21», «st».
 std::vector<std::string> split_at_digit_runs(std::string_view token) {
@@ -91,7 +108,8 @@ class Grouper {
       money_group();
     } else if (is_month_word(extract_letter_only(token))) {
       date_group(token);
-    } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty()) {
+    } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty() &&
+               !is_number_with_ending(token)) {
       for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);
       ++i_;
     } else {

@@ -22,20 +22,38 @@ namespace {
 struct UnitForm {
   std::string text;       // the unit as it must be written
   std::string_view name;  // its spoken name, owned by the table
+  bool also_a_word = false;
 };
+
+// Unit symbols that are also common English words. After a number such a symbol is read as a
+// unit only when it ends the phrase: «a 12 in. pipe» and «it is 12 in» are inches, but in
+// «moved in 1990 in London» and «2 in 3» a word or number follows, so "in" stays a word.
+bool is_also_a_word(std::string_view key) {
+  return key == "in";
+}
+
+// Whether a word character follows byte `after` of `s`, past any white space.
+bool word_follows(std::string_view s, std::size_t after) {
+  while (after < s.size()) {
+    const char32_t c = text::next_code_point(s, after);
+    if (!text::is_space(c)) return text::is_word(c);
+  }
+  return false;
+}
 
 // The unit forms of one table in match order, indexed by their first byte.
 class UnitMatcher {
  public:
   UnitMatcher(const UnitTable& table, bool case_sensitive) {
     for (const auto& [key, name] : table) {
+      const bool word = is_also_a_word(key);
       if (case_sensitive) {
-        add(std::string(key), name);
+        add(std::string(key), name, word);
       } else {
         // Only the all-small and all-capital forms are read; a key in mixed case is not
         // itself a form («mpgU.S» gives «mpgu.s» and «MPGU.S»).
-        add(text::lower(key), name);
-        add(text::upper(key), name);
+        add(text::lower(key), name, word);
+        add(text::upper(key), name, word);
       }
     }
   }
@@ -46,18 +64,20 @@ class UnitMatcher {
     for (const std::size_t i : by_first_byte_[static_cast<unsigned char>(s[at])]) {
       const UnitForm& form = forms_[i];
       if (s.compare(at, form.text.size(), form.text) != 0) continue;
-      std::size_t after = at + form.text.size();
+      const std::size_t end = at + form.text.size();
+      std::size_t after = end;
       if (after < s.size() && text::is_word(text::next_code_point(s, after))) continue;
+      if (form.also_a_word && s.compare(end, 1, ".") != 0 && word_follows(s, end)) continue;
       return &form;
     }
     return nullptr;
   }
 
  private:
-  void add(std::string form, std::string_view name) {
+  void add(std::string form, std::string_view name, bool also_a_word) {
     if (form.empty()) return;
     by_first_byte_[static_cast<unsigned char>(form[0])].push_back(forms_.size());
-    forms_.push_back({std::move(form), name});
+    forms_.push_back({std::move(form), name, also_a_word});
   }
 
   std::vector<UnitForm> forms_;

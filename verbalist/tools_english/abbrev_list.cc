@@ -6,6 +6,7 @@
 // Tested by tests/verbalist/rewrites/abbreviations_test.cc.
 #include "verbalist/tools_english/abbrev_list.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/unicode/pystr.h"
@@ -18,6 +19,9 @@ struct Abbreviation {
   std::string_view stem;  // ASCII letters, or a full stop that matches itself only
   std::string_view expansion;
   bool needs_number = false;  // only before a number («No. 5»), never at a sentence end
+  // The stem is also an everyday English word («The cat sat.»): written in small letters it
+  // is read as the abbreviation only before a number («vol. 3»); «Sat.» and «SAT.» always are.
+  bool small_word_needs_number = false;
 };
 
 constexpr std::array<Abbreviation, 53> _abbreviations{{
@@ -27,30 +31,30 @@ constexpr std::array<Abbreviation, 53> _abbreviations{{
     {"dr", "doctor"},
     {"st", "street"},
     {"ave", "avenue"},
-    {"co", "company"},
+    {"co", "company", false, true},
     {"jr", "junior"},
     {"sr", "senior"},
     {"fr", "father"},
     {"maj", "major"},
-    {"gen", "general"},
+    {"gen", "general", false, true},
     {"drs", "doctors"},
-    {"rev", "reverend"},
+    {"rev", "reverend", false, true},
     {"lt", "lieutenant"},
     {"hon", "honorable"},
     {"sgt", "sergeant"},
     {"capt", "captain"},
     {"esq", "esquire"},
     {"ltd", "limited"},
-    {"col", "colonel"},
+    {"col", "colonel", false, true},
     {"sq", "square"},
     {"approx", "approximately"},
-    {"apt", "apartments"},
+    {"apt", "apartments", false, true},
     {"dept", "department"},
     {"no", "number", true},
     {"tel", "telephone"},
-    {"temp", "temperature"},
+    {"temp", "temperature", false, true},
     {"vs", "versus"},
-    {"vol", "volume"},
+    {"vol", "volume", false, true},
     {"tsp", "teaspoons"},
     {"tbs", "tablespoons"},
     {"tbsp", "tablespoons"},
@@ -64,13 +68,13 @@ constexpr std::array<Abbreviation, 53> _abbreviations{{
     {"b.s", "bachelor of science"},
     {"mon", "monday"},
     {"tues", "tuesday "},
-    {"wed", "wednesday"},
+    {"wed", "wednesday", false, true},
     {"thurs", "thursday"},
     {"fri", "friday"},
-    {"sat", "saturday"},
-    {"sun", "sunday"},
+    {"sat", "saturday", false, true},
+    {"sun", "sunday", false, true},
     {"abbrev", "abbreviation"},
-    {"chap", "chapter"},
+    {"chap", "chapter", false, true},
     {"ch", "chapter"},
     {"ai", "aey ai"},
     {"a.i", "aey ai"},
@@ -127,6 +131,10 @@ bool number_follows(std::string_view s, std::size_t at) {
   return false;
 }
 
+bool is_small_ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 std::string expand_one(std::string_view s, const Abbreviation& entry) {
   std::string out;
   std::size_t copied = 0;
@@ -139,8 +147,10 @@ std::string expand_one(std::string_view s, const Abbreviation& entry) {
     }
     const std::size_t length = stem_length_at(s, pos, entry.stem);
     const std::size_t after = pos + length;
+    const bool needs_number = entry.needs_number || (entry.small_word_needs_number &&
+                                                     is_small_ascii(s.substr(pos, length)));
     if (length > 0 && after < s.size() && s[after] == '.' && !word_char_ends_before(s, pos) &&
-        (!entry.needs_number || number_follows(s, after + 1))) {
+        (!needs_number || number_follows(s, after + 1))) {
       out.append(s.substr(copied, pos - copied));
       out.append(entry.expansion);
       pos = copied = after + 1;

@@ -13,7 +13,7 @@ TEST(ExpandAbbreviations, StemAtAWordStartFollowedByAFullStop) {
       {"tbsp.", "tablespoons"},
       {"Tues. 5", "tuesday  5"},  // this expansion ends in a blank
       {"St. John St.", "street John street"},
-      {"Sat. and sun.", "saturday and sunday"},
+      {"Sat. and Sun.", "saturday and sunday"},
       {"(Mr. X", "(mister X"},
       {"eMr. X", "eMr. X"},  // a word boundary is needed before the stem
       {"1st. place", "1st. place"},
@@ -45,6 +45,25 @@ TEST(ExpandAbbreviations, NumberAbbreviationOnlyBeforeANumber) {
       {"No. 5", "number 5"},    {"no.5", "number5"},
       {"NO.  ٣", "number  ٣"},  {"say no.", "say no."},  // a sentence-final "no" stays a word
       {"No. five", "No. five"}, {"no. and no. 2", "no. and number 2"},
+  };
+  expect_rewrites(expand_abbreviations, kCases);
+}
+
+// Stems that are also everyday words are read as abbreviations in small letters only before a
+// number; written with a capital they always are.
+TEST(ExpandAbbreviations, EverydayWordsInSmallLettersOnlyBeforeANumber) {
+  constexpr RewriteCase kCases[] = {
+      {"The cat sat.", "The cat sat."},
+      {"in the sun.", "in the sun."},
+      {"a chap. Then", "a chap. Then"},
+      {"apt. 5", "apartments 5"},
+      {"vol. 3", "volume 3"},
+      {"Sat. 5", "saturday 5"},
+      {"On Sat.", "On saturday"},
+      {"Gen. Lee", "general Lee"},
+      {"SUN.", "sunday"},
+      {"the co. and Co.", "the co. and company"},
+      {"on the st. and Mon.", "on the street and monday"},  // not everyday words: always read
   };
   expect_rewrites(expand_abbreviations, kCases);
 }

@@ -20,8 +20,8 @@ TEST(RewriteChain, OrderOfTheRewritesShowsInTheTokens) {
       // Units with symbols are read before the general units and before slashes: not
       // «kilometers h».
       {"Speed 100 km/h now", "Speed|100|kilometers|per|hour|now"},
-      // Units are read before the times sign, so "4 in" is a measure before "3x4" is split.
-      {"Box 3x4 in size", "Box|3|by|4|inches|size"},
+      // Units are read before the times sign, so "4 in." is a measure before "3x4" is split.
+      {"Box 3x4 in. size", "Box|3|by|4|inches.|size"},
       // Brackets go before ranges are read, and Roman numerals after both.
       {"Louis XIV (1638-1715) was king", "Louis|the|fourteenth|1638|to|1715,|was|king"},
       // The colon before a number keeps a blank, the Roman numeral loses its comma, and the

@@ -36,11 +36,19 @@ TEST(FixX, TimesSignBetweenNumbersIsRead) {
 
 TEST(FixAmPm, AllSmallOrAllCapitalAfterANumber) {
   constexpr RewriteCase kCases[] = {
-      {"5pm", "5 P.M."},      {"10 am", "10 A.M."},
-      {"5  pm", "5 P.M."},    {"9AM and 5PM", "9 A.M. and 5 P.M."},
-      {"5 Pm", "5 Pm"},        // mixed case stays
-      {"3 amps", "3 A.M.ps"},  // the letters need not end a word
+      {"5pm", "5 P.M."},
+      {"10 am", "10 A.M."},
+      {"5  pm", "5 P.M."},
+      {"9AM and 5PM", "9 A.M. and 5 P.M."},
+      {"5 Pm", "5 Pm"},  // mixed case stays
       {"am 5", "am 5"},
+      // only a whole word: the letters of a longer word stay
+      {"3 amps", "3 amps"},
+      {"We saw 3 amazing films", "We saw 3 amazing films"},
+      {"5 among them", "5 among them"},
+      {"5PMs", "5PMs"},
+      {"10 am.", "10 A.M.."},
+      {"9am-5pm", "9 A.M.-5 P.M."},
   };
   expect_rewrites(fix_AM_PM, kCases);
 }

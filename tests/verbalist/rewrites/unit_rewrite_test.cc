@@ -113,7 +113,13 @@ TEST(NormalizeWithDictionary, GeneralTable) {
       {"x5km", "x5 kilometers"},         // the number need not start a word
       {"5 km.", "5 kilometers."},
       {"5 ltf", "5 long ton force"},  // "lt" comes first but a letter follows it
-      {"5 in the box", "5 inches the box"},
+      // "in" is read as inches only where no word or number follows it
+      {"a 12 in. pipe", "a 12 inches. pipe"},
+      {"it is 12 in", "it is 12 inches"},
+      {"12 IN, then", "12 inches, then"},
+      {"He moved in 1990 in London.", "He moved in 1990 in London."},
+      {"2 in 3", "2 in 3"},
+      {"5 in the box", "5 in the box"},
       {"5 μm", "5 micrometers"},
       {"5 ΜN", "5 micronewtons"},  // the capital form of "μN"
       {"5 μN", "5 μN"},            // written in mixed case: no form of any key
