@@ -260,6 +260,15 @@ constexpr Case kSyntax[] = {
      "\t\n\r\v\f!\"%',/:;<=>@`"},
 };
 
+// The bodies of named groups are Python syntax too, translated like the rest of the pattern.
+constexpr Case kNamedGroups[] = {
+    {"search", R"((?P<n>x{,2}))", "xx"},
+    {"search", R"((?P<n>a\Z))", "a\n"},
+    {"findall", R"((?P<n>\d\x41\0)+)", "٣A\0 1A"sv},
+    {"findall", R"((?P<outer>a(?P<inner>b{,}))(?P=inner))", "abb abbbb a"},
+    {"sub", R"((?P<n>[\w\u00e9]+)\Z)", "x é\n", R"(<\g<n>>)"},
+};
+
 std::string escaped(std::string_view s) {
   static constexpr std::string_view kEscaped = "\\|,;()=";
   static constexpr char kHex[] = "0123456789abcdef";
@@ -439,6 +448,10 @@ TEST(RegexLikePython, ReplacementTemplates) {
 }
 TEST(RegexLikePython, SyntaxAndErrors) {
   expect_same_as_python(kSyntax);
+}
+
+TEST(RegexLikePython, NamedGroups) {
+  expect_same_as_python(kNamedGroups);
 }
 
 TEST(Regex, UnmatchedGroupsReadAsEmpty) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "tests/text/unicode/python_oracle.h"
@@ -97,6 +98,42 @@ std::string hl(const Pieces& pieces) {
     out += text_test::to_hex(pieces[i]);
   }
   return out;
+}
+
+// The ends of the stripping loops: empty and all-blank texts (long enough to sit on the heap,
+// where a read before the start shows under the sanitizers) and strip sets that hold U+FFFD,
+// the character a read outside the text decodes to.
+TEST(Strip, AgreesWithPythonOnEmptyAndAllStrippedTexts) {
+  const std::vector<std::string> texts = {"",
+                                          " ",
+                                          "\t \u3000\u2028\x1c",
+                                          std::string(40, ' '),
+                                          "\u0085 \u00a0 \u2029 \t\n\r\v\f \u3000 ",
+                                          "a",
+                                          "aaa",
+                                          " a ",
+                                          "\ufffd",
+                                          "\ufffd a\ufffd",
+                                          "é€éa",
+                                          std::string(30, 'a')};
+  const std::vector<std::optional<std::string>> sets = {std::nullopt, "",         "a",   " ",
+                                                        "\ufffd",     "é€\ufffd", "a \t"};
+  std::vector<std::string> input;
+  std::vector<std::string> mine;
+  for (const auto& s : texts) {
+    for (const auto& chars : sets) {
+      input.push_back(h(s) + (chars ? " " + h(*chars) : ""));
+      mine.push_back(
+          chars ? text::join({h(text::strip(s, *chars)), h(text::lstrip(s, *chars)),
+                              h(text::rstrip(s, *chars))},
+                             " ")
+                : text::join({h(text::strip(s)), h(text::lstrip(s)), h(text::rstrip(s))}, " "));
+    }
+  }
+  const auto answers = text_test::run_python(ORACLE_SCRIPT_DIR "/strip_oracle.py", input);
+  if (!answers) GTEST_SKIP() << "no Python to compare with";
+  ASSERT_EQ(answers->size(), mine.size());
+  for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i], (*answers)[i]) << input[i];
 }
 
 // The same line str_oracle.py prints, from this library's functions.
