@@ -177,6 +177,42 @@ TEST_F(Relay, FallsBackToGooglesOtherFormsAfterAJsonRefusal) {
   EXPECT_EQ(sent[1].query, "client=dict-chrome-ex&sl=auto&tl=de&q=Hello");
 }
 
+// The two sentence forms, each reached after Google refuses every form before it: the third
+// joins its sentences with a blank, the fourth as they come; transliteration entries are skipped.
+TEST_F(Relay, ReadsGooglesSentenceFormsWhenTheFirstFormsAreRefused) {
+  struct FormCase {
+    std::string answering_source;  // the form that answers, told by its "source" parameter
+    std::size_t requests;
+    std::string query;
+    std::string out;
+  };
+  const FormCase cases[] = {
+      {"bubble", 3,
+       "dt=t&dt=bd&dt=ex&dt=ld&dt=md&dt=qca&dt=rw&dt=rm&dt=ss&dt=t&dt=at&client=gtx"
+       "&q=Hello.+World.&hl=de&sl=auto&tl=de&dj=1&source=bubble",
+       "Hallo. Welt.\n"},
+      {"input", 4, "client=gtx&dt=t&dt=bd&dj=1&source=input&q=Hello.+World.&sl=auto&tl=de",
+       "Hallo.Welt.\n"},
+  };
+  for (const FormCase& c : cases) {
+    answer([&c](const RecordedRequest& r) {
+      if (("&" + r.query + "&").find("&source=" + c.answering_source + "&") == std::string::npos) {
+        return Reply{503, R"({"error":"unavailable"})"};
+      }
+      return Reply{200, R"({"sentences":[{"trans":"Hallo.","orig":"Hello."},)"
+                        R"({"trans":"Welt.","orig":"World."},{"translit":"Hallo. Welt."}],)"
+                        R"("src":"en"})"};
+    });
+    const ProgramRun run = relay({"googlev2", "de", "Hello. World."});
+    EXPECT_EQ(run.status, 0) << c.answering_source << run.err;
+    EXPECT_EQ(run.out, c.out) << c.answering_source;
+    const auto sent = requests();
+    ASSERT_EQ(sent.size(), c.requests) << c.answering_source;
+    EXPECT_EQ(sent.back().path, "/translate_a/single") << c.answering_source;
+    EXPECT_EQ(sent.back().query, c.query) << c.answering_source;
+  }
+}
+
 // --- DeepL
 
 json jsonrpc_result(const json& request, json result) {
