@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 
 #include "count_folder.h"
@@ -84,6 +85,29 @@ TEST(FormatSegList, PairsTheContractionKeysWithTheirContractions) {
   const std::vector<Entry> expected = {
       {"im", "I'm"}, {"well", "we'll"}, {"cant", "can't"}, {"wont", "won't"}, {"think", {}}};
   EXPECT_EQ(entries, expected);
+}
+
+// Every contraction, written out here apart from the program's table, is found again in a
+// run-together text from the segmenter's word for it.
+TEST(PlaceWords, SplitsEveryContractionFromARunTogetherText) {
+  const std::string_view contractions[] = {
+      "I'm",      "you're",  "he's",     "she's",    "we're",  "it's",      "isn't",   "aren't",
+      "they're",  "there's", "wasn't",   "weren't",  "I've",   "you've",    "we've",   "they've",
+      "hasn't",   "haven't", "I'd",      "you'd",    "he'd",   "she'd",     "it'd",    "we'd",
+      "they'd",   "doesn't", "don't",    "didn't",   "I'll",   "you'll",    "he'll",   "she'll",
+      "we'll",    "they'll", "there'll", "there'd",  "can't",  "couldn't",  "daren't", "hadn't",
+      "mightn't", "mustn't", "needn't",  "oughtn't", "shan't", "shouldn't", "usedn't", "won't",
+      "wouldn't", "that's",  "what's",   "it'll",
+  };
+  for (std::string_view contraction : contractions) {
+    std::string word;  // the segmenter's form: no apostrophe, lower case
+    for (char c : contraction) {
+      if (c != '\'') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::string text = "So" + std::string(contraction) + "great";
+    EXPECT_EQ(wordsplit::place_words(text, {"so", word, "great"}),
+              "So " + std::string(contraction) + " great");
+  }
 }
 
 TEST(IsChinese, LooksForACharacterFromU4E00ToU9FFF) {
