@@ -1,6 +1,7 @@
 // Reading the word-count files: the line format, its errors, and the table they fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -139,6 +140,32 @@ TEST(CountTable, MergesLaterBatchesAcrossGrowth) {
     EXPECT_EQ(*table.find(keys[i]), i < 50 ? i : -i) << keys[i];
   }
   EXPECT_EQ(table.find("5000w"), nullptr);
+}
+
+// Batch by batch past several growths, each re-placing thousands of keys in a third-full table,
+// where their probe runs collide; every key is found with its latest count. Each batch also
+// gives new counts to the last keys of the batch before.
+TEST(CountTable, FindsEveryKeyAfterGrowingWithThousandsOfKeys) {
+  constexpr int kKeys = 12000, kBatch = 500, kRepeated = 50;
+  std::vector<std::string> keys;
+  for (int i = 0; i < kKeys; ++i) keys.push_back("k" + std::to_string(i * 7919 % 100003));
+  std::vector<double> latest(kKeys);
+  CountTable table;
+  for (int start = 0; start < kKeys; start += kBatch) {
+    std::vector<CountTable::Entry> batch;
+    for (int i = std::max(0, start - kRepeated); i < start + kBatch; ++i) {
+      latest[i] = start + i;
+      batch.push_back(CountTable::make_entry(keys[i], latest[i]));
+    }
+    table.insert_all(std::move(batch));
+  }
+  EXPECT_EQ(table.size(), std::size_t{kKeys});
+  int lost = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    const double* count = table.find(keys[i]);
+    if (count == nullptr || *count != latest[i]) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "of " << kKeys << " keys";
 }
 
 }  // namespace
