@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "verbalist/tokenize_text_english/tokenize.h"
 #include "verbalist/trainer/labeled_sentences.h"
+#include "verbalist/trainer/run_time_tokens.h"
 #include "verbalist/trainer/synthetic_sentences.h"
 #include "verbalist/trainer/training.h"
 
@@ -84,10 +86,19 @@ Arguments parse(int argc, char** argv) {
   return args;
 }
 
-long token_count(const std::vector<LabeledSentence>& sentences) {
+long token_count(std::span<const LabeledSentence> sentences) {
   long n = 0;
   for (const auto& s : sentences) n += static_cast<long>(s.tokens.size());
   return n;
+}
+
+// The sentences as the tokenizer hands them on; says how many could not be matched.
+std::vector<LabeledSentence> run_time(std::span<const LabeledSentence> sentences,
+                                      std::string_view what) {
+  RunTimeSentences converted = as_run_time_tokens(sentences, verbalist::tokenize);
+  std::cout << what << ": " << converted.unaligned << " of " << sentences.size()
+            << " sentences could not be matched with their run-time tokens and are left out\n";
+  return std::move(converted.sentences);
 }
 
 int run(const Arguments& args) {
@@ -101,21 +112,29 @@ int run(const Arguments& args) {
   const Split made_up = hold_out_every_tenth(synthetic_sentences(
       args.synthetic_per_class, static_cast<std::uint64_t>(args.training.seed)));
 
-  std::vector<LabeledSentence> training = real.training;
-  training.insert(training.end(), made_up.training.begin(), made_up.training.end());
+  // The model learns from the tokens the program itself will give it.
+  std::vector<LabeledSentence> training = run_time(real.training, "recorded, training");
+  const std::vector<LabeledSentence> made_up_training =
+      run_time(made_up.training, "made up, training");
+  training.insert(training.end(), made_up_training.begin(), made_up_training.end());
+  const std::vector<LabeledSentence> real_held_out = run_time(real.held_out, "recorded, held out");
+  const std::vector<LabeledSentence> made_up_held_out =
+      run_time(made_up.held_out, "made up, held out");
   std::cout << "training on " << training.size() << " sentences (" << token_count(training)
-            << " tokens, " << made_up.training.size() << " of them made up)\n"
+            << " tokens, " << made_up_training.size() << " of them made up)\n"
             << std::flush;
   const auto booster = train_booster(training, args.training, &std::cout);
 
-  std::cout << "held-out tenth of the recorded sentences: " << real.held_out.size()
-            << " sentences, " << token_count(real.held_out) << " tokens\n";
-  print_accuracy(std::cout, score(booster, real.held_out));
-  if (!made_up.held_out.empty()) {
-    std::cout << "held-out tenth of the made-up sentences: " << made_up.held_out.size()
-              << " sentences, " << token_count(made_up.held_out) << " tokens\n";
+  std::cout << "held-out tenth of the recorded sentences: " << real_held_out.size()
+            << " sentences, " << token_count(real_held_out) << " run-time tokens, "
+            << token_count(real.held_out) << " tokens of the files\n";
+  print_accuracy_side_by_side(std::cout, {"run-time tokens", "the files' own tokens"},
+                              score(booster, real_held_out), score(booster, real.held_out));
+  if (!made_up_held_out.empty()) {
+    std::cout << "held-out tenth of the made-up sentences: " << made_up_held_out.size()
+              << " sentences, " << token_count(made_up_held_out) << " run-time tokens\n";
     const std::vector<int> rare = synthetic_classes();
-    print_accuracy(std::cout, score(booster, made_up.held_out), rare);
+    print_accuracy(std::cout, score(booster, made_up_held_out), rare);
   }
 
   save_model(booster, args.output);

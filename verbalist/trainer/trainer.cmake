@@ -2,10 +2,12 @@
 # library part is shared with the trainer's tests.
 add_library(verbalist_trainer STATIC
   ${CMAKE_CURRENT_LIST_DIR}/labeled_sentences.cc
+  ${CMAKE_CURRENT_LIST_DIR}/run_time_tokens.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_tokens.cc
   ${CMAKE_CURRENT_LIST_DIR}/training.cc)
-target_link_libraries(verbalist_trainer PUBLIC verbalist_predictor)
+# The tokenizer of verbalist itself: the model learns from the tokens it will be given.
+target_link_libraries(verbalist_trainer PUBLIC verbalist_predictor verbalist_core)
 
 add_executable(train_model ${CMAKE_CURRENT_LIST_DIR}/train_model_main.cc)
 target_link_libraries(train_model PRIVATE verbalist_trainer)

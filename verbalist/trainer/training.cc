@@ -38,6 +38,17 @@ std::string percent(long part, long whole) {
   return buffer;
 }
 
+// "99.41% (4512/4539)".
+std::string share(long part, long whole) {
+  return percent(part, whole) + " (" + std::to_string(part) + "/" + std::to_string(whole) + ")";
+}
+
+std::string padded(std::string_view s, std::size_t width) {
+  std::string out(s);
+  if (out.size() < width) out.resize(width, ' ');
+  return out;
+}
+
 }  // namespace
 
 xgb::Booster train_booster(std::span<const LabeledSentence> sentences,
@@ -112,16 +123,27 @@ ClassAccuracy score(const xgb::Booster& booster, std::span<const LabeledSentence
 }
 
 void print_accuracy(std::ostream& out, const ClassAccuracy& accuracy, std::span<const int> shown) {
-  out << "  overall     " << percent(accuracy.all_correct(), accuracy.all_total()) << " ("
-      << accuracy.all_correct() << "/" << accuracy.all_total() << ")\n";
+  out << "  " << padded("overall", 12) << share(accuracy.all_correct(), accuracy.all_total())
+      << '\n';
   for (std::size_t c = 0; c < labels.size(); ++c) {
     const bool wanted =
         shown.empty() || std::ranges::find(shown, static_cast<int>(c)) != shown.end();
     if (!wanted || accuracy.total[c] == 0) continue;
-    std::string name(labels[c]);
-    name.resize(12, ' ');
-    out << "  " << name << percent(accuracy.correct[c], accuracy.total[c]) << " ("
-        << accuracy.correct[c] << "/" << accuracy.total[c] << ")\n";
+    out << "  " << padded(labels[c], 12) << share(accuracy.correct[c], accuracy.total[c]) << '\n';
+  }
+}
+
+void print_accuracy_side_by_side(std::ostream& out, const std::array<std::string_view, 2>& headings,
+                                 const ClassAccuracy& left, const ClassAccuracy& right) {
+  constexpr std::size_t kColumn = 28;
+  out << "  " << padded("", 12) << padded(headings[0], kColumn) << headings[1] << '\n';
+  out << "  " << padded("overall", 12)
+      << padded(share(left.all_correct(), left.all_total()), kColumn)
+      << share(right.all_correct(), right.all_total()) << '\n';
+  for (std::size_t c = 0; c < labels.size(); ++c) {
+    if (left.total[c] == 0 && right.total[c] == 0) continue;
+    out << "  " << padded(labels[c], 12) << padded(share(left.correct[c], left.total[c]), kColumn)
+        << share(right.correct[c], right.total[c]) << '\n';
   }
 }
 

@@ -49,4 +49,8 @@ ClassAccuracy score(const xgb::Booster& booster, std::span<const LabeledSentence
 void print_accuracy(std::ostream& out, const ClassAccuracy& accuracy,
                     std::span<const int> shown = {});
 
+// The same for two scorings side by side, one column each, headed by `headings`.
+void print_accuracy_side_by_side(std::ostream& out, const std::array<std::string_view, 2>& headings,
+                                 const ClassAccuracy& left, const ClassAccuracy& right);
+
 }  // namespace verbalist::trainer
