@@ -83,6 +83,7 @@ std::vector<LabeledSentence> read_labeled_csv(const std::filesystem::path& path)
       throw std::runtime_error(std::string(error.what()) + " at " + where());
     }
     sentences.back().tokens.push_back((*fields)[3]);
+    sentences.back().spoken.push_back((*fields)[4]);
   }
   if (in.bad()) throw std::runtime_error("cannot read the labeled token file " + path.string());
   return sentences;

@@ -13,6 +13,7 @@ namespace verbalist::trainer {
 struct LabeledSentence {
   TokenList tokens;
   std::vector<int> classes;  // class numbers, indexes into `labels`, one per token
+  TokenList spoken;          // each token's spoken form, where the file gives one
 };
 
 // The class number of an upper-case label; throws std::invalid_argument for any other text.
