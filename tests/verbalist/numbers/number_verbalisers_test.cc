@@ -1,49 +1,18 @@
 // The cardinal, decimal, digit, ordinal and fraction verbalisers, one table of readings each.
-// A reading is shown as its text, "0" for the number 0, "None" for no value, or "!Kind" for an
-// error that leaves the verbaliser.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
-#include "text/errors.h"
+#include "tests/verbalist/verbaliser_readings.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
 namespace verbalist {
 namespace {
 
-using Verbaliser = Entries (*)(TokenList);
-
-std::string shown(const Entry& entry) {
-  switch (entry.kind) {
-    case Entry::Kind::kText:
-      return entry.text;
-    case Entry::Kind::kZero:
-      return "0";
-    case Entry::Kind::kNone:
-      break;
-  }
-  return "None";
-}
-
-std::string read(Verbaliser verbaliser, std::string_view token) {
-  try {
-    const Entries entries = verbaliser({std::string(token)});
-    if (entries.size() != 1) return "!" + std::to_string(entries.size()) + " entries";
-    return shown(entries[0]);
-  } catch (const text::Error& e) {
-    return "!" + std::string(e.kind());
-  }
-}
-
-struct Case {
-  std::string_view token, reading;
-};
-constexpr std::string_view kFail = "AAAis is wrong!";
-
-void expect_readings(Verbaliser verbaliser, std::initializer_list<Case> cases) {
-  for (const auto& c : cases) EXPECT_EQ(read(verbaliser, c.token), c.reading) << c.token;
-}
+using test_support::expect_readings;
+using test_support::kFail;
+using test_support::read;
+using test_support::shown;
 
 TEST(Cardinal, ReadsWholeNumbers) {
   expect_readings(verbalisers::cardinal, {

@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "text/errors.h"
-#include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
+#include "verbalist/en_normalize_funcs/address/readings.h"
 
 namespace verbalist::address {
 namespace {
@@ -28,10 +28,6 @@ bool whole_quotient(const std::string& digits, std::size_t k) {
   if (error == std::errc::result_out_of_range)
     throw text::OverflowError("integer division result too large for a float");
   return std::floor(quotient) == quotient;
-}
-
-std::string number_words(std::string_view digits) {
-  return text::cardinal_words(digits);
 }
 
 std::string without_and(std::string_view words) {

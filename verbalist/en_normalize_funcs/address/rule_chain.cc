@@ -1,0 +1,111 @@
+// Rule 1 takes the tokens of three segments (a number between a prefix and a direction or a
+// letter); the other rules read the second segment by its length, one way when the token has
+// no blank (A1, M25, A0012) and in part another way when it has (Apt 07, Hwy 123): both are
+// the system's readings. Segments are runs of ASCII letters or of digits, so the tests below
+// compare single bytes; a letter segment reaches the readings that look for no "0".
+#include "verbalist/en_normalize_funcs/address/rule_chain.h"
+
+#include <optional>
+#include <string_view>
+
+#include "text/errors.h"
+#include "text/numbers/parse.h"
+#include "text/unicode/pystr.h"
+#include "verbalist/en_normalize_funcs/address/dateyear.h"
+#include "verbalist/en_normalize_funcs/address/readings.h"
+
+namespace verbalist::address {
+namespace {
+
+using std::string_view;
+
+// The number words of the digits of `s` from `from` on, or of `count` of them.
+std::string words(string_view s, std::size_t from, std::size_t count = string_view::npos) {
+  return number_words(s.substr(from, count));
+}
+
+std::string year_of_text(const std::string& s) {
+  return joinable(dateyear(s));
+}
+
+// int(s) is taken first: a letter segment is a ValueError before the year is read.
+std::string year_of_integer(const std::string& s) {
+  return joinable(dateyear(text::parse_int(s).to_string()));
+}
+
+// Rule 1: «I 5 N», «I 405 N», «Route 105 A».
+std::string three_segments(const std::string& p, const std::string& s, std::string& third) {
+  third = text::lower(third);
+  const std::optional<string_view> direction = orientation_word(third);
+  if (direction && s.size() >= 3)
+    return hyphens_to_blanks(p + " " + year_of_integer(s) + " " + std::string(*direction));
+  if (direction)
+    return hyphens_to_blanks(p + " " + number_words(s) + " " + std::string(*direction));
+  return hyphens_to_blanks(p + " " + number_words(s) + " " + third);
+}
+
+// Rule 3: «M25», «A05» (a leading zero is spoken).
+std::string two_characters(const std::string& p, const std::string& s) {
+  if (s[0] != '0') return hyphens_to_blanks(zero_to_o(p + " " + number_words(s)));
+  return hyphens_to_blanks(zero_to_o(p + " o " + words(s, 1)));
+}
+
+// The readings of a three-character segment shared by rules 4 and 8: round hundreds and
+// leading zeros («100», «005», «045»).
+std::optional<std::string> hundreds_or_zero_led(const std::string& p, const std::string& s) {
+  if (s.ends_with("00")) return p + " " + words(s, 0, 1) + " hundred";
+  if (s.starts_with("00")) return hyphens_to_blanks(p + " o o " + words(s, 1));
+  if (s[0] == '0') return hyphens_to_blanks(p + " " + words(s, 1));
+  return std::nullopt;
+}
+
+// Rule 4: «A100», «A123», «A120».
+std::string three_characters(const std::string& p, const std::string& s) {
+  if (auto entry = hundreds_or_zero_led(p, s)) return *entry;
+  if (s[2] != '0') return p + " " + digit_reading(s);
+  return hyphens_to_blanks(p + " " + year_of_text(s));
+}
+
+// The readings of a four-character segment shared by rules 5 and 9: round thousands and
+// hundreds («1000», «1200»).
+std::optional<std::string> thousands_or_hundreds(const std::string& p, const std::string& s) {
+  if (s.substr(1) == "000") return p + " " + words(s, 0, 1) + " thousand";
+  if (s.ends_with("00")) return hyphens_to_blanks(p + " " + words(s, 0, 2) + " hundred");
+  return std::nullopt;
+}
+
+std::string after_two_zeros(const std::string& p, const std::string& s) {
+  return hyphens_to_blanks(p + " " + words(s, 2));
+}
+
+// Rule 5: «A1000», «A1200», «A0001», «A0012», «A1234».
+std::string four_characters(const std::string& p, const std::string& s) {
+  if (auto entry = thousands_or_hundreds(p, s)) return *entry;
+  if (s.starts_with("000")) return p + " o o o " + words(s, 3);
+  if (s.starts_with("00")) return after_two_zeros(p, s);
+  return p + " " + digit_reading(s);
+}
+
+}  // namespace
+
+std::string rule_chain(std::vector<std::string>& seg, std::size_t blanks) {
+  const std::string& p = seg[0];
+  if (seg.size() == 3) return three_segments(p, seg[1], seg[2]);
+  if (seg.size() < 2) throw text::IndexError("list index out of range");
+  const std::string& s = seg[1];
+  if (blanks == 0) {
+    switch (s.size()) {
+      case 1:
+        return p + " " + digit_reading(s);
+      case 2:
+        return two_characters(p, s);
+      case 3:
+        return three_characters(p, s);
+      case 4:
+        return four_characters(p, s);
+    }
+  }
+  return "";  // the readings of longer numbers and of tokens with blanks are not built yet
+}
+
+}  // namespace verbalist::address
