@@ -56,8 +56,7 @@ Entry read_address(std::string& token) {
   std::vector<std::string> seg = segments(token);
   if (seg.empty()) throw text::IndexError("list index out of range");
   seg[0] = prefix_reading(seg[0]);
-  std::string entry = rule_chain(seg, blanks);
-  return Entry::Text(std::move(entry));
+  return Entry::Text(and_removal(prefix_rule(rule_chain(seg, blanks), seg)));
 }
 
 }  // namespace

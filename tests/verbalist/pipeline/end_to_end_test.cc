@@ -133,6 +133,25 @@ TEST(EndToEnd, ReadsNumbersAloud) {
   }
 }
 
+// House and road numbers are read aloud. The tokenizer cuts a road name from its number
+// («I 95» -> «i», «95»), so the model classes these numbers as cardinals; the words of the
+// other tokens are left to their own verbalisers.
+TEST(EndToEnd, ReadsAddressesAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken_end;
+  };
+  const Case cases[] = {
+      {"He lives at 221 Baker Street.", " two hundred twenty one Baker Street.\n"},
+      {"Take I 95 north.", " ninety five north.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.ends_with(c.spoken_end)) << c.text << " -> " << o.out;
+  }
+}
+
 TEST(EndToEnd, CompletesALongText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   std::string text;

@@ -11,6 +11,7 @@
 #include "text/errors.h"
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/address/dateyear.h"
 #include "verbalist/en_normalize_funcs/address/readings.h"
 
@@ -86,13 +87,40 @@ std::string four_characters(const std::string& p, const std::string& s) {
   return p + " " + digit_reading(s);
 }
 
-}  // namespace
+// Rule 6 and, for a number, rule 10: zeros before a two-digit rest are not spoken
+// («00012» -> «twelve»); any other long segment is read one character at a time.
+std::string long_segment(const std::string& s) {
+  const std::size_t rest = s.find_first_not_of('0');
+  if (s[0] == '0' && rest != std::string::npos && s.size() - rest == 2)
+    return hyphens_to_blanks(words(s, rest));
+  return digit_reading(s);
+}
 
-std::string rule_chain(std::vector<std::string>& seg, std::size_t blanks) {
-  const std::string& p = seg[0];
-  if (seg.size() == 3) return three_segments(p, seg[1], seg[2]);
-  if (seg.size() < 2) throw text::IndexError("list index out of range");
-  const std::string& s = seg[1];
+// Rule 7: «Rte 45», «Apt 07» (here a leading zero is not spoken).
+std::string up_to_two_after_blank(const std::string& p, const std::string& s) {
+  return hyphens_to_blanks(zero_to_o(p + " " + number_words(s)));
+}
+
+// Rule 8: «Hwy 300», «Hwy 520» (the year reading), «Hwy 305».
+std::string three_after_blank(const std::string& p, const std::string& s) {
+  if (auto entry = hundreds_or_zero_led(p, s)) return *entry;
+  if (s[0] != '0' && s[1] != '0') return hyphens_to_blanks(p + " " + year_of_text(s));
+  return p + " " + words(s, 0, 1) + " o " + words(s, 2);
+}
+
+// Rule 9: «Rte 5000», «Rte 0005», «Rte 1995» (the year reading below 2100), «Rte 2150».
+std::string four_after_blank(const std::string& p, const std::string& s) {
+  if (auto entry = thousands_or_hundreds(p, s)) return *entry;
+  if (s.starts_with("000")) return p + " " + words(s, 3);
+  if (s.starts_with("00")) return after_two_zeros(p, s);
+  // The value is taken first, so four letters are a ValueError here.
+  const bool below_2100 = text::compare(text::parse_int(s), text::big_int(2100)) < 0;
+  if (below_2100 && s[0] != '0') return p + " " + year_of_text(s);
+  return p + " " + digit_reading(s);
+}
+
+// The entry the chain writes from the first two segments.
+std::string first_two_segments(const std::string& p, const std::string& s, std::size_t blanks) {
   if (blanks == 0) {
     switch (s.size()) {
       case 1:
@@ -103,9 +131,49 @@ std::string rule_chain(std::vector<std::string>& seg, std::size_t blanks) {
         return three_characters(p, s);
       case 4:
         return four_characters(p, s);
+      default:
+        return p + " " + long_segment(s);
     }
   }
-  return "";  // the readings of longer numbers and of tokens with blanks are not built yet
+  if (s.size() <= 2) return up_to_two_after_blank(p, s);
+  if (s.size() == 3) return three_after_blank(p, s);
+  if (s.size() == 4) return four_after_blank(p, s);
+  return p + " " + long_segment(s);
+}
+
+// The segments after the second, each read as the third is read in rule 1 (a direction or
+// the letters in lower case), a number by its words: «A1B2» ends «b two».
+std::string later_segments(const std::vector<std::string>& seg) {
+  std::string out;
+  for (std::size_t i = 2; i < seg.size(); ++i) {
+    out += ' ';
+    if (is_ascii_digit(seg[i][0])) {
+      out += hyphens_to_blanks(number_words(seg[i]));
+    } else {
+      const std::string lowered = text::lower(seg[i]);
+      out += orientation_word(lowered).value_or(lowered);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string rule_chain(std::vector<std::string>& seg, std::size_t blanks) {
+  if (seg.size() == 3) return three_segments(seg[0], seg[1], seg[2]);
+  if (seg.size() < 2) throw text::IndexError("list index out of range");
+  return first_two_segments(seg[0], seg[1], blanks) + later_segments(seg);
+}
+
+std::string prefix_rule(std::string entry, const std::vector<std::string>& seg) {
+  const std::string& p = seg[0];
+  const std::string& s = seg[1];
+  const bool road_prefix = p == "u s" || p == "s r" || p == "c r" || p == "i";
+  if (road_prefix && s.size() > 4)
+    return without_commas(hyphens_to_blanks(p + " " + number_words(s) + later_segments(seg)));
+  if (road_prefix && seg.size() <= 2)
+    return without_commas(hyphens_to_blanks(p + " " + year_of_integer(s)));
+  return entry;
 }
 
 }  // namespace verbalist::address

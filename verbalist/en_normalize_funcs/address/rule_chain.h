@@ -14,4 +14,9 @@ namespace verbalist::address {
 // a number, TypeError where a year reading gives no result.
 std::string rule_chain(std::vector<std::string>& seg, std::size_t blanks);
 
+// The chain's `entry` read anew for the road prefixes US, SR, CR and I («US 12345», «I 95»):
+// a number of five or more digits by its words, a shorter one as a year when the token has
+// no third segment. Other prefixes keep `entry`.
+std::string prefix_rule(std::string entry, const std::vector<std::string>& seg);
+
 }  // namespace verbalist::address
