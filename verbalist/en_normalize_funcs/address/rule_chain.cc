@@ -1,8 +1,9 @@
-// Rule 1 takes the tokens of three segments (a number between a prefix and a direction or a
-// letter); the other rules read the second segment by its length, one way when the token has
-// no blank (A1, M25, A0012) and in part another way when it has (Apt 07, Hwy 123): both are
-// the system's readings. Segments are runs of ASCII letters or of digits, so the tests below
-// compare single bytes; a letter segment reaches the readings that look for no "0".
+// A token of three segments is a number between a prefix and a direction or a letter; in
+// every other token the second segment is read by its length, one way when the token has no
+// blank (A1, M25, A0012) and in part another way when it has (Apt 07, Hwy 123): both are the
+// system's readings. Segments after the second are read one by one, so none is lost. Segments are
+// runs of ASCII letters or of digits, so the tests below compare single bytes; a letter segment
+// reaches the readings that look for no "0".
 #include "verbalist/en_normalize_funcs/address/rule_chain.h"
 
 #include <optional>
@@ -34,7 +35,7 @@ std::string year_of_integer(const std::string& s) {
   return joinable(dateyear(text::parse_int(s).to_string()));
 }
 
-// Rule 1: «I 5 N», «I 405 N», «Route 105 A».
+// Three segments: «I 5 N», «I 405 N» (the year reading from three digits on), «x1y».
 std::string three_segments(const std::string& p, const std::string& s, std::string& third) {
   third = text::lower(third);
   const std::optional<string_view> direction = orientation_word(third);
@@ -45,14 +46,14 @@ std::string three_segments(const std::string& p, const std::string& s, std::stri
   return hyphens_to_blanks(p + " " + number_words(s) + " " + third);
 }
 
-// Rule 3: «M25», «A05» (a leading zero is spoken).
+// No blank, two characters: «M25», «A05» (a leading zero is spoken).
 std::string two_characters(const std::string& p, const std::string& s) {
   if (s[0] != '0') return hyphens_to_blanks(zero_to_o(p + " " + number_words(s)));
   return hyphens_to_blanks(zero_to_o(p + " o " + words(s, 1)));
 }
 
-// The readings of a three-character segment shared by rules 4 and 8: round hundreds and
-// leading zeros («100», «005», «045»).
+// The readings of three characters, with or without a blank: round hundreds and leading
+// zeros («100», «005», «045»).
 std::optional<std::string> hundreds_or_zero_led(const std::string& p, const std::string& s) {
   if (s.ends_with("00")) return p + " " + words(s, 0, 1) + " hundred";
   if (s.starts_with("00")) return hyphens_to_blanks(p + " o o " + words(s, 1));
@@ -60,15 +61,15 @@ std::optional<std::string> hundreds_or_zero_led(const std::string& p, const std:
   return std::nullopt;
 }
 
-// Rule 4: «A100», «A123», «A120».
+// No blank, three characters: «A100», «A123», «A120».
 std::string three_characters(const std::string& p, const std::string& s) {
   if (auto entry = hundreds_or_zero_led(p, s)) return *entry;
   if (s[2] != '0') return p + " " + digit_reading(s);
   return hyphens_to_blanks(p + " " + year_of_text(s));
 }
 
-// The readings of a four-character segment shared by rules 5 and 9: round thousands and
-// hundreds («1000», «1200»).
+// The readings of four characters, with or without a blank: round thousands and hundreds («1000»,
+// «1200»).
 std::optional<std::string> thousands_or_hundreds(const std::string& p, const std::string& s) {
   if (s.substr(1) == "000") return p + " " + words(s, 0, 1) + " thousand";
   if (s.ends_with("00")) return hyphens_to_blanks(p + " " + words(s, 0, 2) + " hundred");
@@ -79,7 +80,7 @@ std::string after_two_zeros(const std::string& p, const std::string& s) {
   return hyphens_to_blanks(p + " " + words(s, 2));
 }
 
-// Rule 5: «A1000», «A1200», «A0001», «A0012», «A1234».
+// No blank, four characters: «A1000», «A1200», «A0001», «A0012», «A1234».
 std::string four_characters(const std::string& p, const std::string& s) {
   if (auto entry = thousands_or_hundreds(p, s)) return *entry;
   if (s.starts_with("000")) return p + " o o o " + words(s, 3);
@@ -87,8 +88,8 @@ std::string four_characters(const std::string& p, const std::string& s) {
   return p + " " + digit_reading(s);
 }
 
-// Rule 6 and, for a number, rule 10: zeros before a two-digit rest are not spoken
-// («00012» -> «twelve»); any other long segment is read one character at a time.
+// Five characters or more, with or without a blank: zeros before a two-digit rest are not
+// spoken («00012» -> «twelve»); any other long segment is read one character at a time.
 std::string long_segment(const std::string& s) {
   const std::size_t rest = s.find_first_not_of('0');
   if (s[0] == '0' && rest != std::string::npos && s.size() - rest == 2)
@@ -96,19 +97,20 @@ std::string long_segment(const std::string& s) {
   return digit_reading(s);
 }
 
-// Rule 7: «Rte 45», «Apt 07» (here a leading zero is not spoken).
+// After a blank, up to two characters: «Rte 45», «Apt 07» (the leading zero is not spoken).
 std::string up_to_two_after_blank(const std::string& p, const std::string& s) {
   return hyphens_to_blanks(zero_to_o(p + " " + number_words(s)));
 }
 
-// Rule 8: «Hwy 300», «Hwy 520» (the year reading), «Hwy 305».
+// After a blank, three characters: «Hwy 300», «Hwy 520» (the year reading), «Hwy 305».
 std::string three_after_blank(const std::string& p, const std::string& s) {
   if (auto entry = hundreds_or_zero_led(p, s)) return *entry;
   if (s[0] != '0' && s[1] != '0') return hyphens_to_blanks(p + " " + year_of_text(s));
   return p + " " + words(s, 0, 1) + " o " + words(s, 2);
 }
 
-// Rule 9: «Rte 5000», «Rte 0005», «Rte 1995» (the year reading below 2100), «Rte 2150».
+// After a blank, four characters: «Rte 5000», «Rte 0005», «Rte 1995» (the year reading below
+// 2100), «Rte 2150».
 std::string four_after_blank(const std::string& p, const std::string& s) {
   if (auto entry = thousands_or_hundreds(p, s)) return *entry;
   if (s.starts_with("000")) return p + " " + words(s, 3);
@@ -141,8 +143,8 @@ std::string first_two_segments(const std::string& p, const std::string& s, std::
   return p + " " + long_segment(s);
 }
 
-// The segments after the second, each read as the third is read in rule 1 (a direction or
-// the letters in lower case), a number by its words: «A1B2» ends «b two».
+// The segments after the second, each read as the third of a three-segment token is (a
+// direction, or the letters in lower case), a number by its words: «A1B2» ends «b two».
 std::string later_segments(const std::vector<std::string>& seg) {
   std::string out;
   for (std::size_t i = 2; i < seg.size(); ++i) {
