@@ -1,0 +1,113 @@
+// The time verbaliser: one table of readings for each number of segments, and the frame
+// around them. A reading is shown as its text, or "!Kind" for an error that leaves the
+// verbaliser.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "text/errors.h"
+#include "verbalist/en_normalize_funcs/verbalisers.h"
+
+namespace verbalist {
+namespace {
+
+constexpr std::string_view kFail = "AAAis is wrong!";
+
+struct Case {
+  std::string_view token, reading;
+};
+
+std::string read(std::string_view token) {
+  try {
+    const Entries entries = verbalisers::time({std::string(token)});
+    if (entries.size() != 1) return "!" + std::to_string(entries.size()) + " entries";
+    return entries[0].is_text() ? entries[0].text : "!not text";
+  } catch (const text::Error& e) {
+    return "!" + std::string(e.kind());
+  }
+}
+
+void expect_readings(std::initializer_list<Case> cases) {
+  for (const auto& c : cases) EXPECT_EQ(read(c.token), c.reading) << c.token;
+}
+
+TEST(Time, ReadsTwoSegments) {
+  expect_readings({
+      // An hour and letters: the letters are spelled, without their dots.
+      {"5pm", "five p m"},
+      {"11PM", "eleven p m"},
+      {"10a.m", "ten a m"},
+      {"5:PM", "five p m"},
+      {"17pm", "seventeen p m"},  // never turned to the 12-hour clock
+      // Full hours: "hundred" from 13 to 24 and for 0, "o'clock" otherwise.
+      {"13:00", "thirteen hundred"},
+      {"0:00", "zero hundred"},
+      {"00:00", "zero hundred"},
+      {"24:00", "twenty four hundred"},
+      {"12:00", "twelve o'clock"},
+      {"25:00", "twenty five o'clock"},
+      {"3:00", "three o'clock"},
+      {"007:00", "seven o'clock"},
+      {"100:00", "one hundred o'clock"},
+      // Minutes beginning with 0 read "o" and their last digit only.
+      {"3:05", "three o five"},
+      {"3:0", "three o zero"},
+      {"3:000", "three o zero"},
+      {"3:009", "three o nine"},
+      {"3:012", "three o two"},
+      // Other minutes read as a number, with no range check.
+      {"3:5", "three five"},
+      {"21:45", "twenty one forty five"},
+      {"10-30", "ten thirty"},
+      {"1:100", "one one hundred"},
+      {"115:15", "one hundred and fifteen fifteen"},  // "and" and commas stay
+      {"1234:56", "one thousand, two hundred and thirty four fifty six"},
+      // Not read: a dot that leads the letters, letters first.
+      {"5.pm", kFail},
+      {"pm5", kFail},
+      {"pm:am", kFail},
+  });
+}
+
+TEST(Time, LeavesTokensOfOtherSegmentCountsUnread) {
+  expect_readings({
+      {"1530", kFail},
+      {"noon", kFail},
+      {"a.m", kFail},
+      {":", kFail},
+      {"--", kFail},
+      {"", kFail},
+      {"\u0661\u0660:\u0663\u0660", kFail},  // only ASCII digits make segments
+      {"1:2:3:4:5:6", kFail},
+      {"1.2.3.4", kFail},
+  });
+}
+
+TEST(Time, LowerCasesInFullBeforeTheCut) {
+  expect_readings({
+      {"5\u212A", "five k"},      // KELVIN SIGN lower-cases to an ASCII "k"
+      {"5\u0130", "five i"},      // "İ" becomes "i" and a combining dot
+      {"5\u00E9pm", "five p m"},  // a non-ASCII letter only separates
+  });
+}
+
+TEST(Time, ReadsEachTokenOfAListByItself) {
+  const Entries entries = verbalisers::time({"5PM", "at5pm", "13:00"});
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], Entry::Text("five p m"));
+  EXPECT_EQ(entries[1], Entry::Failure());  // a value error on "at"
+  EXPECT_EQ(entries[2], Entry::Text("thirteen hundred"));
+  EXPECT_TRUE(verbalisers::time({}).empty());
+}
+
+TEST(Time, LeavesTheNumberWordsOverflow) {
+  const std::string huge = "1" + std::string(306, '0');
+  EXPECT_EQ(read(std::string(306, '9') + ":00").substr(0, 24), "nine hundred and ninety ");
+  EXPECT_EQ(read(huge + ":00"), "!OverflowError");
+  EXPECT_EQ(read("3:" + huge), "!OverflowError");
+  EXPECT_THROW(verbalisers::time({"5pm", huge + "pm"}), text::OverflowError);
+}
+
+}  // namespace
+}  // namespace verbalist
