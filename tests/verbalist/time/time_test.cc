@@ -70,6 +70,69 @@ TEST(Time, ReadsTwoSegments) {
   });
 }
 
+TEST(Time, ReadsThreeSegments) {
+  expect_readings({
+      // A clock time with letters. Minutes "00" with "am" or "pm" are not spoken, and the
+      // hour from 13 to 23 goes to the 12-hour clock, with "am" too (malformed, kept).
+      {"3:00pm", "three p m"},
+      {"15:00am", "three a m"},
+      {"13:00am", "one a m"},
+      {"23:00pm", "eleven p m"},
+      {"24:00pm", "twenty four p m"},
+      {"12:00am", "twelve a m"},
+      {"12:00pm", "twelve p m"},
+      {"3:00p.m.", "three p m"},
+      // Full hours with other letters: "hundred" from 13 to 24, "o'clock" otherwise, 0 too.
+      {"13:00utc", "thirteen hundred u t c"},
+      {"24:00utc", "twenty four hundred u t c"},
+      {"12:00utc", "twelve o'clock u t c"},
+      {"0:00utc", "zero o'clock u t c"},
+      {"3:00est", "three o'clock e s t"},
+      {"3:00ampm", "three o'clock a m p m"},  // the marker is the whole segment
+      // Minutes led by 0 never turn the hour.
+      {"3:05pm", "three o five p m"},
+      {"13:05pm", "thirteen o five p m"},
+      {"3:0pm", "three o zero p m"},
+      {"3:000pm", "three o zero p m"},
+      {"3:012pm", "three o two p m"},
+      // Other minutes turn the hour with "pm" only.
+      {"3:30pm", "three thirty p m"},
+      {"15:30pm", "three thirty p m"},
+      {"23:59pm", "eleven fifty nine p m"},
+      {"24:30pm", "twenty four thirty p m"},
+      {"12:30pm", "twelve thirty p m"},
+      {"15:30am", "fifteen thirty a m"},
+      {"21:15est", "twenty one fifteen e s t"},
+      {"3:30p.m", "three thirty p m"},
+      {"5\u0130pm", "five i p m"},  // the combining dot of a lower-cased "İ" separates
+      {"at5pm", kFail},             // the hour is taken in every row: a value error
+      // Durations need exactly two colons.
+      {"1:30:15", "one hour thirty minutes and fifteen seconds"},
+      {"1:01:01", "one hour one minute and one second"},
+      {"2:30:01", "two hours thirty minutes and one second"},
+      {"01:05:10", "one hour five minutes and ten seconds"},
+      {"2:00:00", "two hours zero minutes and zero seconds"},
+      {"001:1:0", "one hours one minute and zero seconds"},
+      {"1-30-15", kFail},
+      {"1:30-15", kFail},
+      {"1:30:15:", kFail},
+      {"pm5:30", kFail},
+      {"h:30:15", kFail},
+      // A clock time with a dot: no "hundred" or "o'clock".
+      {"10.30", "ten thirty"},
+      {"10.05", "ten o five"},
+      {"10.00", "ten o zero"},
+      {"10.5", "ten five"},
+      {"10.:am", kFail},  // a value error on "am"
+      {"10..30", kFail},
+      // An hour with two runs of letters.
+      {"5pm-est", "five p m e s t"},
+      {"10am/pm", "ten a m p m"},
+      {"5p.m-e.s.t", "five p m e s t"},
+      {"pm-am-est", kFail},
+  });
+}
+
 TEST(Time, LeavesTokensOfOtherSegmentCountsUnread) {
   expect_readings({
       {"1530", kFail},

@@ -4,6 +4,7 @@
 // A segment read as a number that holds no digits is a ValueError.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,6 @@ namespace verbalist::time_readings {
 using Reading = std::optional<std::string>;
 
 Reading read_two_segments(Segments& seg);
+Reading read_three_segments(Segments& seg, std::size_t colons);
 
 }  // namespace verbalist::time_readings

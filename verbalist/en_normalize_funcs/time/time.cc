@@ -16,10 +16,12 @@ namespace {
 
 using namespace time_readings;
 
-Reading read_segments(Segments& seg, [[maybe_unused]] std::size_t colons) {
+Reading read_segments(Segments& seg, std::size_t colons) {
   switch (seg.size()) {
     case 2:
       return read_two_segments(seg);
+    case 3:
+      return read_three_segments(seg, colons);
     default:
       return std::nullopt;
   }
