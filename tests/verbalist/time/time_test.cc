@@ -133,6 +133,56 @@ TEST(Time, ReadsThreeSegments) {
   });
 }
 
+TEST(Time, ReadsFourSegmentsWithTwoRunsOfLettersOrMilliseconds) {
+  expect_readings({
+      // An hour and minutes with two runs of letters, spelled without their dots.
+      {"10:30pm-est", "ten thirty p m e s t"},
+      {"10:05P.M.-EST", "ten o five p m e s t"},
+      {"10:5pm-est", "ten five p m e s t"},
+      {"10:0pm-est", "ten o zero p m e s t"},
+      {"10:007pm-est", "ten o seven p m e s t"},
+      {"9:00a.m.-et", "nine a m e t"},
+      {"12:00pm-edt", "twelve p m e d t"},
+      {"14:00h-cet", "fourteen hundred h c e t"},
+      {"23:00h-utc", "twenty three hundred h u t c"},
+      {"24:00h-utc", "twenty four h u t c"},
+      {"0:00h-utc", "zero h u t c"},
+      {"21:45h-utc", "twenty one forty five h u t c"},
+      {"99:75pm-est", "ninety nine seventy five p m e s t"},  // no range check
+      {"a:00pm-est", kFail},                                  // nothing written
+      {"pm:30am-est", kFail},                                 // a value error
+      {"pm:05am-est", kFail},
+      {"10.-pm-est", kFail},  // taken before the dotted reading: a value error on "."
+      // Minutes, seconds and the digits after the dot, a fraction of a second.
+      {"1:30.5", "one minute thirty seconds and five hundred milliseconds"},
+      {"1:30.05", "one minute thirty seconds and fifty milliseconds"},
+      {"1:30.005", "one minute thirty seconds and five milliseconds"},
+      {"1:30.500", "one minute thirty seconds and five hundred milliseconds"},
+      {"1:30.0", "one minute thirty seconds and zero milliseconds"},
+      {"01:01.01", "one minute one second and ten milliseconds"},
+      {"1:1.001", "one minute one second and one millisecond"},
+      {"12:21.05", "twelve minutes twenty one seconds and fifty milliseconds"},
+      {"001:02.1", "one minutes two seconds and one hundred milliseconds"},  // as written
+      {"2:01.250", "two minutes one second and two hundred and fifty milliseconds"},
+      {"75:99.1", "seventy five minutes ninety nine seconds and one hundred milliseconds"},
+      {"0:00.75", "zero minutes zero seconds and seven hundred and fifty milliseconds"},
+      // Digits past the third are read after "point", as decimals are.
+      {"1:01.1250",
+       "one minute one second and one hundred and twenty five point zero milliseconds"},
+      {"1:01.00105", "one minute one second and one point o five milliseconds"},
+      {"1:01.0001", "one minute one second and zero point one milliseconds"},
+      {"1:01.0010", "one minute one second and one point zero milliseconds"},
+      {"1:01.1234567",
+       "one minute one second and one hundred and twenty three point four five six seven "
+       "milliseconds"},
+      {"ab:30.5", kFail},  // a value error
+      {"1:ab.5", kFail},
+      {"1:30.-pm", kFail},
+      {"1:30..5", kFail},       // ".." is no lone dot; one colon is too few for the last reading
+      {"10:30.pm-est", kFail},  // ".pm" is no run of letters
+  });
+}
+
 TEST(Time, LeavesTokensOfOtherSegmentCountsUnread) {
   expect_readings({
       {"1530", kFail},
@@ -170,6 +220,9 @@ TEST(Time, LeavesTheNumberWordsOverflow) {
   EXPECT_EQ(read(huge + ":00"), "!OverflowError");
   EXPECT_EQ(read("3:" + huge), "!OverflowError");
   EXPECT_THROW(verbalisers::time({"5pm", huge + "pm"}), text::OverflowError);
+  // The digits of a fraction of a second are read in groups no longer than three.
+  EXPECT_EQ(read("1:30." + std::string(400, '0')).substr(0, 58),
+            "one minute thirty seconds and zero point o o o o o o o o o");
 }
 
 }  // namespace

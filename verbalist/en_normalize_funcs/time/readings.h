@@ -16,5 +16,6 @@ using Reading = std::optional<std::string>;
 
 Reading read_two_segments(Segments& seg);
 Reading read_three_segments(Segments& seg, std::size_t colons);
+Reading read_four_segments(Segments& seg, std::size_t colons);
 
 }  // namespace verbalist::time_readings

@@ -22,6 +22,8 @@ Reading read_segments(Segments& seg, std::size_t colons) {
       return read_two_segments(seg);
     case 3:
       return read_three_segments(seg, colons);
+    case 4:
+      return read_four_segments(seg, colons);
     default:
       return std::nullopt;
   }
