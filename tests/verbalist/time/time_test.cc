@@ -183,6 +183,56 @@ TEST(Time, ReadsFourSegmentsWithTwoRunsOfLettersOrMilliseconds) {
   });
 }
 
+TEST(Time, ReadsDottedTimesWithLettersAndHourMinuteSecondTimes) {
+  expect_readings({
+      // Four segments: a dotted clock time and one run of letters; "00" adds nothing.
+      {"10.30pm", "ten thirty p m"},
+      {"11.45PM", "eleven forty five p m"},
+      {"7.05a.m", "seven o five a m"},
+      {"10.00pm", "ten p m"},
+      {"10.00am", "ten a m"},
+      {"10.0pm", "ten o zero p m"},
+      {"10.000pm", "ten o zero p m"},
+      {"10.015pm", "ten o five p m"},
+      {"010.30pm", "ten thirty p m"},
+      {"105.30pm", "one hundred and five thirty p m"},
+      {"3.45pm", "three forty five p m"},
+      {"3.45 pm", "three forty five p m"},
+      {"10.30am/pm", "ten thirty a m p m"},
+      {"10.30.pm", kFail},  // the last segment is no run of letters
+      {"10.30-5", kFail},
+      {"10.30:5:6", kFail},   // never reaches the hour-minute-second reading
+      {"ab-.30pm", kFail},    // a value error on the hour
+      {"10.-.am-pm", kFail},  // a value error on the minutes
+      // Four segments led by a number, with two colons: unit words, then the last segment's
+      // characters as they stand.
+      {"1:01:01pm", "one hour one minute and one second p m"},
+      {"2:30:45pm", "two hours thirty minutes and forty five seconds p m"},
+      {"01:1:02z", "one hour one minute and two seconds z"},
+      {"21:21:21gmt", "twenty one hours twenty one minutes and twenty one seconds g m t"},
+      {"1:00:00am", "one hour zero minutes and zero seconds a m"},
+      {"001:01:01am", "one hours one minute and one second a m"},
+      {"10:30:00p.m", "ten hours thirty minutes and zero seconds p . m"},
+      {"1:02:03-4", "one hour two minutes and three seconds 4"},
+      {"1:02:03:04", kFail},  // three colons
+      {"1-02-03pm", kFail},   // no colon
+      {"1:30..5", kFail},     // one colon
+      {"1:ab:02pm", kFail},   // a value error
+      {"pm:1:2:3", kFail},    // no head test holds
+      // Five segments: a dotted clock time and two runs of letters; "00" reads "o'clock",
+      // minutes led by 0 read whole.
+      {"10.00pm-est", "ten o'clock p m e s t"},
+      {"10.00am/pm", "ten o'clock a m p m"},
+      {"9.05p.m.-gmt", "nine o five p m g m t"},
+      {"10.015pm-est", "ten o fifteen p m e s t"},
+      {"10.0pm-est", "ten o zero p m e s t"},
+      {"10.30pm-est", "ten thirty p m e s t"},
+      {"10.30pm-5", kFail},
+      {"10:30pm-est-cet", kFail},  // no lone dot second
+      {"ab.30pm-est", kFail},      // a value error
+  });
+}
+
 TEST(Time, LeavesTokensOfOtherSegmentCountsUnread) {
   expect_readings({
       {"1530", kFail},

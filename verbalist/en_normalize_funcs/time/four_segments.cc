@@ -1,8 +1,10 @@
 // Times of four segments. In order, the first head test that holds picks the reading: two
 // runs of letters last (the suffix reading, «10:05p.m.-est»), a lone dot third (the
 // millisecond reading, «1:30.5»), a lone dot second (the dotted reading), a leading number
-// (the hour-minute-second reading). The hour is read as written.
+// (the hour-minute-second reading). The hour is read as written. Once a head test holds, no
+// later reading is tried, also when the chosen one reads nothing.
 #include "text/numbers/number_words.h"
+#include "text/unicode/pystr.h"
 #include "verbalist/en_normalize_funcs/time/readings.h"
 
 namespace verbalist::time_readings {
@@ -50,11 +52,20 @@ std::string millisecond_reading(const Segments& seg) {
   return minutes + seconds + milliseconds(seg[3]);
 }
 
+// A duration with two colons and the characters of the last segment as they stand, dots
+// included: «10:30:00p.m» -> «ten hours thirty minutes and zero seconds p . m».
+Reading hour_minute_second_reading(const Segments& seg, std::size_t colons) {
+  if (colons != 2) return std::nullopt;
+  return hours_minutes_seconds(seg) + " " + text::join_code_points(seg[3]);
+}
+
 }  // namespace
 
-Reading read_four_segments(Segments& seg, [[maybe_unused]] std::size_t colons) {
+Reading read_four_segments(Segments& seg, std::size_t colons) {
   if (is_letter_segment(seg[2]) && is_letter_segment(seg[3])) return suffix_reading(seg);
   if (is_dot(seg[2])) return millisecond_reading(seg);
+  if (is_dot(seg[1])) return dotted_reading(seg);
+  if (is_digit_segment(seg[0])) return hour_minute_second_reading(seg, colons);
   return std::nullopt;
 }
 

@@ -31,14 +31,6 @@ std::string clock_and_letters(Segments& seg) {
   return hour + " " + number_words(seg[1]) + " " + letters;
 }
 
-// Hours, minutes and seconds between two colons, each unit word chosen by its own segment.
-Reading duration(const Segments& seg, std::size_t colons) {
-  if (colons != 2) return std::nullopt;
-  return number_words(seg[0]) + (singular_segment(seg[0]) ? " hour " : " hours ") +
-         number_words(seg[1]) + (singular_segment(seg[1]) ? " minute and " : " minutes and ") +
-         number_words(seg[2]) + (singular_segment(seg[2]) ? " second" : " seconds");
-}
-
 // «10.30» -> «ten thirty», «10.05» -> «ten o five»; no "hundred" or "o'clock" («10.00»).
 std::string dot_clock(const Segments& seg) {
   const std::string hour = number_words(seg[0]);
@@ -48,9 +40,21 @@ std::string dot_clock(const Segments& seg) {
 
 }  // namespace
 
+std::string hours_minutes_seconds(const Segments& seg) {
+  const std::string hours =
+      number_words(seg[0]) + (singular_segment(seg[0]) ? " hour " : " hours ");
+  const std::string minutes =
+      number_words(seg[1]) + (singular_segment(seg[1]) ? " minute and " : " minutes and ");
+  return hours + minutes + number_words(seg[2]) +
+         (singular_segment(seg[2]) ? " second" : " seconds");
+}
+
 Reading read_three_segments(Segments& seg, std::size_t colons) {
   if (is_digit_segment(seg[1]) && is_letter_segment(seg[2])) return clock_and_letters(seg);
-  if (is_digit_segment(seg[1]) && is_digit_segment(seg[2])) return duration(seg, colons);
+  if (is_digit_segment(seg[1]) && is_digit_segment(seg[2])) {
+    if (colons != 2) return std::nullopt;
+    return hours_minutes_seconds(seg);
+  }
   if (is_dot(seg[1])) return dot_clock(seg);
   if (is_letter_segment(seg[1]) && is_letter_segment(seg[2])) {
     const std::string hour = number_words(seg[0]);

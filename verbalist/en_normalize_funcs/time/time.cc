@@ -24,6 +24,8 @@ Reading read_segments(Segments& seg, std::size_t colons) {
       return read_three_segments(seg, colons);
     case 4:
       return read_four_segments(seg, colons);
+    case 5:
+      return read_five_segments(seg);
     default:
       return std::nullopt;
   }
