@@ -133,6 +133,30 @@ TEST(EndToEnd, ReadsNumbersAloud) {
   }
 }
 
+// Times the model classes as TIME are read aloud. The tokenizer splits "am", "pm" and a zone
+// off a clock time into tokens of their own, read by other verbalisers: those lines are
+// checked up to the time's reading.
+TEST(EndToEnd, ReadsTimesAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken_start;
+  };
+  const Case cases[] = {
+      {"The record is 1:30.5 now.",
+       "The record is one minute thirty seconds and five hundred milliseconds now.\n"},
+      {"He ran it in 2:05:30.", "He ran it in two hours five minutes and thirty seconds.\n"},
+      {"Doors open at 18:00.", "Doors open at eighteen hundred.\n"},
+      {"The train leaves at 10:30 am.", "The train leaves at ten thirty "},
+      {"We met at 3:00pm.", "We met at three o'clock "},
+      {"It starts at 14:00 UTC.", "It starts at fourteen hundred "},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.starts_with(c.spoken_start)) << c.text << " -> " << o.out;
+  }
+}
+
 // House and road numbers are read aloud. The tokenizer cuts a road name from its number
 // («I 95» -> «i», «95»), so the model classes these numbers as cardinals; the words of the
 // other tokens are left to their own verbalisers.
