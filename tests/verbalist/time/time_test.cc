@@ -178,7 +178,6 @@ TEST(Time, ReadsFourSegmentsWithTwoRunsOfLettersOrMilliseconds) {
       {"ab:30.5", kFail},  // a value error
       {"1:ab.5", kFail},
       {"1:30.-pm", kFail},
-      {"1:30..5", kFail},       // ".." is no lone dot; one colon is too few for the last reading
       {"10:30.pm-est", kFail},  // ".pm" is no run of letters
   });
 }
@@ -201,7 +200,7 @@ TEST(Time, ReadsDottedTimesWithLettersAndHourMinuteSecondTimes) {
       {"10.30am/pm", "ten thirty a m p m"},
       {"10.30.pm", kFail},  // the last segment is no run of letters
       {"10.30-5", kFail},
-      {"10.30:5:6", kFail},   // never reaches the hour-minute-second reading
+      {"10.:30:5", kFail},    // never reaches the hour-minute-second reading
       {"ab-.30pm", kFail},    // a value error on the hour
       {"10.-.am-pm", kFail},  // a value error on the minutes
       // Four segments led by a number, with two colons: unit words, then the last segment's
@@ -216,7 +215,7 @@ TEST(Time, ReadsDottedTimesWithLettersAndHourMinuteSecondTimes) {
       {"1:02:03-4", "one hour two minutes and three seconds 4"},
       {"1:02:03:04", kFail},  // three colons
       {"1-02-03pm", kFail},   // no colon
-      {"1:30..5", kFail},     // one colon
+      {"1:30..5", kFail},     // ".." is no lone dot, and there is one colon only
       {"1:ab:02pm", kFail},   // a value error
       {"pm:1:2:3", kFail},    // no head test holds
       // Five segments: a dotted clock time and two runs of letters; "00" reads "o'clock",
