@@ -1,35 +1,25 @@
 // The time verbaliser: one table of readings for each number of segments, and the frame
-// around them. A reading is shown as its text, or "!Kind" for an error that leaves the
-// verbaliser.
+// around them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "tests/verbalist/verbaliser_readings.h"
 #include "text/errors.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
 namespace verbalist {
 namespace {
 
-constexpr std::string_view kFail = "AAAis is wrong!";
-
-struct Case {
-  std::string_view token, reading;
-};
+using test_support::kFail;
 
 std::string read(std::string_view token) {
-  try {
-    const Entries entries = verbalisers::time({std::string(token)});
-    if (entries.size() != 1) return "!" + std::to_string(entries.size()) + " entries";
-    return entries[0].is_text() ? entries[0].text : "!not text";
-  } catch (const text::Error& e) {
-    return "!" + std::string(e.kind());
-  }
+  return test_support::read(verbalisers::time, token);
 }
 
-void expect_readings(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) EXPECT_EQ(read(c.token), c.reading) << c.token;
+void expect_readings(std::initializer_list<test_support::Case> cases) {
+  test_support::expect_readings(verbalisers::time, cases);
 }
 
 TEST(Time, ReadsTwoSegments) {
