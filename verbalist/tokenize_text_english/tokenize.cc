@@ -13,6 +13,7 @@
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 #include "verbalist/tokenize_text_english/token_tests.h"
 #include "verbalist/tokenize_text_english/unit_rewrite.h"
+#include "verbalist/tokenize_text_english/web_addresses.h"
 #include "verbalist/tools_english/abbrev_list.h"
 #include "verbalist/tools_english/greek_letter_dict.h"
 #include "verbalist/tools_english/month_tables.h"
@@ -92,7 +93,9 @@ class Grouper {
       : pieces_(pieces),
         is_english_word_(is_english_word),
         in_group_(pieces.size(), false),
-        date_candidate_used_(pieces.size(), false) {}
+        date_candidate_used_(pieces.size(), false) {
+    for (const auto& piece : pieces) is_address_.push_back(holds_address(piece));
+  }
 
   TokenList run() {
     while (i_ < pieces_.size()) step();
@@ -103,6 +106,11 @@ class Grouper {
   static constexpr std::size_t kGroup = static_cast<std::size_t>(-1);
 
   void step() {
+    if (is_address_[i_]) {  // one token, as written, in no group
+      emit(pieces_[i_], i_);
+      ++i_;
+      return;
+    }
     std::string token = lower_if_english_capitals(pieces_[i_]);
     if (is_currency_code(token) || is_country_code(extract_letter_only(token))) {
       money_group();
@@ -149,11 +157,15 @@ class Grouper {
     return true;
   }
 
+  bool money_neighbour(std::size_t p) const {
+    return !is_address_[p] && is_money_neighbour(pieces_[p]);
+  }
+
   void money_group() {
     std::size_t plus = i_ + 1;
-    while (plus < pieces_.size() && is_money_neighbour(pieces_[plus])) ++plus;
+    while (plus < pieces_.size() && money_neighbour(plus)) ++plus;
     std::size_t first = i_;
-    while (first > 0 && is_money_neighbour(pieces_[first - 1]) && take_back(first - 1)) --first;
+    while (first > 0 && money_neighbour(first - 1) && take_back(first - 1)) --first;
     std::string money = pieces_[first];
     for (std::size_t p = first + 1; p < plus; ++p) {
       money += ' ';
@@ -171,7 +183,7 @@ class Grouper {
   std::optional<std::string> date_candidate(std::ptrdiff_t j) {
     if (j < 0 || static_cast<std::size_t>(j) >= pieces_.size()) return std::nullopt;
     const auto p = static_cast<std::size_t>(j);
-    if (date_candidate_used_[p] || in_group_[p]) return std::nullopt;
+    if (date_candidate_used_[p] || in_group_[p] || is_address_[p]) return std::nullopt;
     auto candidate = return_None_if_not_date(remove_punc(pieces_[p]));
     if (candidate) date_candidate_used_[p] = true;
     return candidate;
@@ -238,11 +250,10 @@ class Grouper {
   std::vector<std::size_t> producer_;  // per token: the piece that produced it alone, or kGroup
   std::vector<bool> in_group_;         // per piece: joined into a token with other pieces
   std::vector<bool> date_candidate_used_;
+  std::vector<bool> is_address_;  // per piece: holds a web or e-mail address
 };
 
-}  // namespace
-
-std::string rewrite_line(std::string_view line) {
+std::string run_rewrite_chain(std::string_view line) {
   std::string s = text::replace_all(line, "–", "-");
   s = text::replace_all(s, ";", ",");
   s = replace_colons(s);
@@ -268,6 +279,13 @@ std::string rewrite_line(std::string_view line) {
   s = fix_comma_and_letters(s);
   s = expand_abbreviations(s);
   return s;
+}
+
+}  // namespace
+
+std::string rewrite_line(std::string_view line) {
+  const AddressesSetAside set_aside(line);
+  return set_aside.put_back(run_rewrite_chain(set_aside.line()));
 }
 
 TokenList group_tokens(const std::vector<std::string>& pieces,

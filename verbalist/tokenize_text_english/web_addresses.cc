@@ -1,0 +1,65 @@
+// Tested by tests/verbalist/rewrites/web_addresses_test.cc.
+#include "verbalist/tokenize_text_english/web_addresses.h"
+
+#include "text/regex/regex.h"
+#include "text/unicode/pystr.h"
+#include "text/unicode/utf8.h"
+
+namespace verbalist {
+namespace {
+
+// A web address starts a word with "http://", "https://", "//" or "www."; the marks that
+// close a sentence or a bracket after it are not its own («see www.example.com.»). An e-mail
+// address is a user name of letters, digits and . _ % + -, one "@" and a domain with a dot.
+const text::Regex& address_pattern() {
+  static const text::Regex kAddress{
+      R"((?<![^\s(\[{<'"])(?:https?://|//|www\.)\S*?[^\s.,;:!?)\]}'"](?=[.,;:!?)\]}'"]*(?!\S)))"
+      R"(|(?<![\w.%+@-])[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+(?![\w@-]))"};
+  return kAddress;
+}
+
+// The stand-ins are Yi syllables: letters to every rewrite, and in no table of the chain.
+constexpr char32_t kFirstStandIn = 0xA000;
+constexpr char32_t kLastStandIn = 0xA48C;
+
+std::string stand_in(std::size_t index) {
+  std::string s;
+  text::append_utf8(s, kFirstStandIn + static_cast<char32_t>(index));
+  return s;
+}
+
+bool holds_stand_in_letter(std::string_view line) {
+  for (std::size_t pos = 0; pos < line.size();) {
+    const char32_t c = text::next_code_point(line, pos);
+    if (c >= kFirstStandIn && c <= kLastStandIn) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+AddressesSetAside::AddressesSetAside(std::string_view line) : line_(line) {
+  // A line that already holds such a letter is rewritten as it stands: a stand-in could not
+  // be told from the letter.
+  if (holds_stand_in_letter(line)) return;
+  constexpr std::size_t kMaxAddresses = kLastStandIn - kFirstStandIn + 1;
+  line_ = address_pattern().sub(line, [this](const text::Match& m) {
+    if (addresses_.size() == kMaxAddresses) return std::string(m.group());
+    addresses_.emplace_back(m.group());
+    return stand_in(addresses_.size() - 1);
+  });
+}
+
+std::string AddressesSetAside::put_back(std::string_view rewritten) const {
+  std::string s(rewritten);
+  for (std::size_t i = 0; i < addresses_.size(); ++i) {
+    s = text::replace_all(s, stand_in(i), addresses_[i]);
+  }
+  return s;
+}
+
+bool holds_address(std::string_view piece) {
+  return address_pattern().search(piece).has_value();
+}
+
+}  // namespace verbalist
