@@ -103,6 +103,10 @@ constexpr std::string_view kElectronicFrames[] = {
     "Retrieved from {ELECTRONIC} in {YEAR} .",
     "{ELECTRONIC} [reported|said|wrote] that the [deal|plan] had failed .",
     "[Source|Link|Website] : {ELECTRONIC}",
+    // Addresses in running text, as the tokenizer hands them on whole.
+    "[Visit|See|Try|Open] {ELECTRONIC} [now|today|soon|instead] .",
+    "[Mail|Write to|Contact] {ELECTRONIC} [now|today|for help] .",
+    "The [site|page|address] {ELECTRONIC} [lists|has|shows] the [results|dates|rules] .",
 };
 constexpr std::string_view kDecimalFrames[] = {
     "The [index|share|price|rate] fell {DECIMAL} points on Friday .",

@@ -234,21 +234,31 @@ Pieces make_electronic(Random& r) {
   constexpr std::array<std::string_view, 11> kEndings = {
       ".com", ".com", ".com", ".org", ".net", ".co.uk", ".gov", ".edu", ".tv", ".de", ".io"};
   constexpr std::array<std::string_view, 4> kPages = {".html", ".php", ".do", ""};
+  constexpr std::array<std::string_view, 4> kUserMarks = {".", "_", "-", "+"};
   const std::string domain = site_name(r) + std::string(r.pick(kEndings));
   std::string s;
-  switch (r.below(5)) {
+  switch (r.below(6)) {
     case 0:
       s = "www." + domain;
       break;
     case 1: {
       s = std::string(r.chance(50) ? "http://www." : "https://") + domain;
-      for (int depth = r.between(1, 3); depth > 0; --depth) s += std::string("/") + made_up_word(r);
+      for (int depth = r.between(1, 3); depth > 0; --depth) {
+        s += std::string("/") + made_up_word(r);
+        if (r.chance(25)) s += std::string("-") + made_up_word(r);  // /a-b
+      }
       if (r.chance(40)) s += std::string("/") + std::to_string(r.between(100, 9999999));
       s += std::string(r.pick(kPages));
+      if (r.chance(20)) s += std::string("?id=") + std::to_string(r.between(1, 999));
       break;
     }
     case 2:
-      s = made_up_word(r) + "@" + domain;
+      s = made_up_word(r);
+      if (r.chance(40)) s += std::string(r.pick(kUserMarks)) + made_up_word(r);  // j.smith@
+      s += "@" + domain;
+      break;
+    case 3:
+      s = "//" + domain + "/" + made_up_word(r);
       break;
     default:
       s = domain;

@@ -38,7 +38,7 @@ Pieces make_fraction(Random& r);    // 3/4, ½, 3½, -5/8, 16/5
 Pieces make_telephone(Random& r);   // 978-0-471-33206-0, 1-800-555-0199
 Pieces make_money(Random& r);       // $3.50, $ 5 million, 5 euros, USD 100
 Pieces make_digit(Random& r);       // Boeing 747, RX 2540, 007
-Pieces make_electronic(Random& r);  // www.site.com, https://site.org/a/b.html, a@b.net
+Pieces make_electronic(Random& r);  // www.site.com, https://site.org/a-b/c.html, j.smith@b.net
 Pieces make_decimal(Random& r);     // 3.14, .5, -2.5, 1,234.5
 Pieces make_measure(Random& r);     // 12 km, 3.5kg, 100 mph
 

@@ -1,11 +1,15 @@
 // The trainer's reading of labeled token files, its held-out split and its made-up sentences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 
+#include "text/unicode/pystr.h"
 #include "verbalist/predict_class_english/predict_class.h"
+#include "verbalist/tokenize_text_english/tokenize.h"
+#include "verbalist/tokenize_text_english/web_addresses.h"
 #include "verbalist/trainer/labeled_sentences.h"
 #include "verbalist/trainer/synthetic_sentences.h"
 
@@ -62,6 +66,32 @@ TEST(SyntheticSentences, SameSeedSameSentencesAndEveryRareClassPresent) {
   }
   for (int c : synthetic_classes()) EXPECT_TRUE(seen.contains(c)) << labels[c];
   EXPECT_NE(synthetic_sentences(20, 8)[0].tokens, first[0].tokens);
+}
+
+// A made-up web or e-mail address in running text is one token of the tokenizer's, as the
+// sentence has it: with a path, a user name, a dash or a trailing full stop.
+TEST(SyntheticSentences, AddressesAreTokensAsTheTokenizerHandsThemOn) {
+  const int electronic = class_number_of("ELECTRONIC");
+  const auto no_english_words = [](std::string_view) { return false; };
+  std::set<std::string> kinds;
+  for (const auto& sentence : synthetic_sentences(100, 7)) {
+    const TokenList tokenized =
+        group_tokens(text::split(rewrite_line(text::join(sentence.tokens, " "))), no_english_words);
+    for (std::size_t i = 0; i < sentence.tokens.size(); ++i) {
+      const std::string& token = sentence.tokens[i];
+      if (sentence.classes[i] != electronic || !holds_address(token)) continue;
+      EXPECT_NE(std::find(tokenized.begin(), tokenized.end(), token), tokenized.end())
+          << token << " in «" << text::join(sentence.tokens, " ") << "»";
+      for (const std::string_view mark : {"://", "@", "-"}) {
+        if (token.find(mark) != std::string::npos) kinds.insert(std::string(mark));
+      }
+      if (token.starts_with("//")) kinds.insert("leading //");
+      if (token.starts_with("www.")) kinds.insert("leading www.");
+      if (token.ends_with('.')) kinds.insert("full stop");
+      if (i + 2 < sentence.tokens.size()) kinds.insert("mid-sentence");
+    }
+  }
+  EXPECT_EQ(kinds.size(), 7u) << text::join({kinds.begin(), kinds.end()}, " ");
 }
 
 }  // namespace
