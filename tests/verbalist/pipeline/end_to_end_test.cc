@@ -157,6 +157,41 @@ TEST(EndToEnd, ReadsTimesAloud) {
   }
 }
 
+TEST(EndToEnd, ReadsWebAddressesAndTelephonesAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const std::string example = "ee axe aey am pee aell ee";
+  const Case cases[] = {
+      {"Call 1-800-555-0199 today.",
+       "Call one, eight o o, five five five, o one nine nine today.\n"},
+      {"See www.example.com today.",
+       "See double yoo double yoo double yoo dot " + example + " dot com today.\n"},
+      {"Mail info@example.org.", "Mail ai en eff o at " + example + " dot o ar gee.\n"},
+      {"Mail info@example.org now.", "Mail ai en eff o at " + example + " dot o ar gee now.\n"},
+      {"Visit http://example.com/a-b.",
+       "Visit eightch tee tee pee colon slash slash " + example + " dot com slash aey dash bee.\n"},
+      {"Visit http://example.com/a-b now.", "Visit eightch tee tee pee colon slash slash " +
+                                                example + " dot com slash aey dash bee now.\n"},
+      // Spelled, not a web-address reading: "com" runs into the spelled "s l a s h".
+      {"See www.example.com/page today.",
+       "See double yoo double yoo double yoo dot " + example +
+           " dot see o am ass aell aey ass eightch pee aey gee ee today.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+  // The tokenizer reads a dash between two numbers as a range («ages 5-10»), so no telephone
+  // number reaches the model here; both numbers are still there.
+  const Outcome range = run(kProgram, "Call 555-1234 now.");
+  EXPECT_EQ(range.status, 0) << range.err;
+  EXPECT_EQ(range.out.rfind("Call five hundred fifty five to ", 0), 0u) << range.out;
+  EXPECT_NE(range.out.find("1234"), std::string::npos) << range.out;
+}
+
 // House and road numbers are read aloud. The tokenizer cuts a road name from its number
 // («I 95» -> «i», «95»), so the model classes these numbers as cardinals; the words of the
 // other tokens are left to their own verbalisers.
