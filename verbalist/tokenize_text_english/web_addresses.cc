@@ -28,6 +28,12 @@ std::string stand_in(std::size_t index) {
   return s;
 }
 
+// Every address holds one of these: most lines need no search.
+bool may_hold_address(std::string_view s) {
+  return s.find('@') != std::string_view::npos || s.find("//") != std::string_view::npos ||
+         s.find("www.") != std::string_view::npos;
+}
+
 bool holds_stand_in_letter(std::string_view line) {
   for (std::size_t pos = 0; pos < line.size();) {
     const char32_t c = text::next_code_point(line, pos);
@@ -41,7 +47,7 @@ bool holds_stand_in_letter(std::string_view line) {
 AddressesSetAside::AddressesSetAside(std::string_view line) : line_(line) {
   // A line that already holds such a letter is rewritten as it stands: a stand-in could not
   // be told from the letter.
-  if (holds_stand_in_letter(line)) return;
+  if (!may_hold_address(line) || holds_stand_in_letter(line)) return;
   constexpr std::size_t kMaxAddresses = kLastStandIn - kFirstStandIn + 1;
   line_ = address_pattern().sub(line, [this](const text::Match& m) {
     if (addresses_.size() == kMaxAddresses) return std::string(m.group());
@@ -59,7 +65,7 @@ std::string AddressesSetAside::put_back(std::string_view rewritten) const {
 }
 
 bool holds_address(std::string_view piece) {
-  return address_pattern().search(piece).has_value();
+  return may_hold_address(piece) && address_pattern().search(piece).has_value();
 }
 
 }  // namespace verbalist
