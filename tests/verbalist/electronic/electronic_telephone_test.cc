@@ -26,6 +26,7 @@ TEST(Electronic, ReadsHashtagsWordByWord) {
                       {"#a- b", "hash tag a dash b"},
                       {"#a!b", "hash tag a!b"},  // no hashtag rule for "!"
                       {"#a;b_c(d)", "hash tag a;b_c(d)"},
+                      {"#0123456789", "hash tag  o one two three four five six seven eight nine"},
                       {"#ΟΔΟΣ", "hash tag οδος"},  // the whole token is lower-cased: final sigma
                   });
 }
@@ -44,6 +45,9 @@ TEST(Electronic, SpellsWebAddressesWithWholeSymbolWords) {
                       {"httptelecom", "h t t p t e l e c o m"},  // no dot before "c o m"
                       {"https://a.com/b", "h t t p s colon slash slash a dot com slash b"},
                       {"http,3", "h t t p c o m m a t h r e e"},
+                      {"http0123456789",
+                       "h t t p o o n e t w o t h r e e f o u r f i v e s i x s e v e n e i g h t "
+                       "n i n e"},
                   });
 }
 
@@ -60,6 +64,11 @@ TEST(Electronic, SpellsEverythingElseLetterByLetter) {
                        "x u n d e r s c o r e y o p e n i n g p a r e n t h e s i s o "
                        "n e c l o s i n g p a r e n t h e s i s"},
                       {"a?b", "a ? b"},
+                      {"x!#,_-9",
+                       "x e x c l a m a t i o n m a r k h a s h c o m m a u n d e r s "
+                       "c o r e d a s h n i n e"},
+                      {"0123456789",
+                       "o o n e t w o t h r e e f o u r f i v e s i x s e v e n e i g h t n i n e"},
                       {"a b", "a   b"},  // the blank is a character of its own
                       {"info@example.org", "i n f o @ e x a m p l e dot o r g"},
                       {"www.x.com", "w w w dot x dot c o m"},
