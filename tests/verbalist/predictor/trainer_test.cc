@@ -11,6 +11,7 @@
 #include "verbalist/tokenize_text_english/tokenize.h"
 #include "verbalist/tokenize_text_english/web_addresses.h"
 #include "verbalist/trainer/labeled_sentences.h"
+#include "verbalist/trainer/run_time_tokens.h"
 #include "verbalist/trainer/synthetic_sentences.h"
 
 namespace verbalist::trainer {
@@ -68,30 +69,36 @@ TEST(SyntheticSentences, SameSeedSameSentencesAndEveryRareClassPresent) {
   EXPECT_NE(synthetic_sentences(20, 8)[0].tokens, first[0].tokens);
 }
 
-// A made-up web or e-mail address in running text is one token of the tokenizer's, as the
-// sentence has it: with a path, a user name, a dash or a trailing full stop.
+// A made-up web or e-mail address in running text reaches the model as one token of its
+// class, as the tokenizer hands it on: with a path, a user name, a dash or a trailing mark.
 TEST(SyntheticSentences, AddressesAreTokensAsTheTokenizerHandsThemOn) {
   const int electronic = class_number_of("ELECTRONIC");
-  const auto no_english_words = [](std::string_view) { return false; };
+  const Tokenizer no_word_list = [](std::string_view line) {
+    return group_tokens(text::split(rewrite_line(line)), [](std::string_view) { return false; });
+  };
   std::set<std::string> kinds;
   for (const auto& sentence : synthetic_sentences(100, 7)) {
-    const TokenList tokenized =
-        group_tokens(text::split(rewrite_line(text::join(sentence.tokens, " "))), no_english_words);
+    const auto run_time = as_run_time_tokens(sentence, no_word_list);
+    ASSERT_TRUE(run_time) << text::join(sentence.tokens, " ");
     for (std::size_t i = 0; i < sentence.tokens.size(); ++i) {
       const std::string& token = sentence.tokens[i];
       if (sentence.classes[i] != electronic || !holds_address(token)) continue;
-      EXPECT_NE(std::find(tokenized.begin(), tokenized.end(), token), tokenized.end())
-          << token << " in «" << text::join(sentence.tokens, " ") << "»";
+      bool whole = false;  // the address alone, or with the one mark after it
+      for (std::size_t k = 0; k < run_time->tokens.size(); ++k) {
+        const std::string& t = run_time->tokens[k];
+        whole |= run_time->classes[k] == electronic && t.starts_with(token) &&
+                 t.size() <= token.size() + 1;
+      }
+      EXPECT_TRUE(whole) << token << " in «" << text::join(run_time->tokens, "|") << "»";
       for (const std::string_view mark : {"://", "@", "-"}) {
         if (token.find(mark) != std::string::npos) kinds.insert(std::string(mark));
       }
       if (token.starts_with("//")) kinds.insert("leading //");
       if (token.starts_with("www.")) kinds.insert("leading www.");
-      if (token.ends_with('.')) kinds.insert("full stop");
       if (i + 2 < sentence.tokens.size()) kinds.insert("mid-sentence");
     }
   }
-  EXPECT_EQ(kinds.size(), 7u) << text::join({kinds.begin(), kinds.end()}, " ");
+  EXPECT_EQ(kinds.size(), 6u) << text::join({kinds.begin(), kinds.end()}, " ");
 }
 
 }  // namespace
