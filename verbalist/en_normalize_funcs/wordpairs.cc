@@ -1,6 +1,6 @@
 // The spelling table, read once from wordpairs.tsv (compiled in by the build): one pair a
 // line, the British form, a tab, the American form. A form may end in a blank («catalogue »),
-// so nothing is stripped. Tested by tests/verbalist/words/wordpairs_test.cc.
+// so nothing but a carriage return is stripped. Tested by tests/verbalist/words/wordpairs_test.cc.
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 
 #include <stdexcept>
@@ -16,8 +16,9 @@ std::vector<WordPair> parse_pairs(std::string_view tsv) {
   std::vector<WordPair> pairs;
   while (!tsv.empty()) {
     const std::size_t end = tsv.find('\n');
-    const std::string_view line = tsv.substr(0, end);
+    std::string_view line = tsv.substr(0, end);
     tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with Windows line ends
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos)
       throw std::logic_error("wordpairs.tsv: a line without a tab: " + std::string(line));

@@ -133,6 +133,31 @@ TEST(EndToEnd, ReadsNumbersAloud) {
   }
 }
 
+// Amounts of money, measures, letter sequences and British spellings, as a reader says them.
+TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"It costs $5.", "It costs five dollars.\n"},
+      {"The ticket was $3.50 and the book £12.",
+       "The ticket was three dollars and fifty cents and the book twelve pounds.\n"},
+      {"He paid $1.50 for it.", "He paid one dollar and fifty cents for it.\n"},
+      {"It cost 5 usd.", "It cost five u s dollars.\n"},
+      {"The rope is 12 km long and weighs 5 kg.",
+       "The rope is twelve kilometers long and weighs five kilograms.\n"},
+      {"The BBC and the FBI met.", "The bee bee see and the eff bee ai met.\n"},
+      {"He worked at IBM's office.", "He worked at ai bee m's office.\n"},
+      {"The colour of the theatre.", "The color of the theater.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 // Times the model classes as TIME are read aloud. The tokenizer splits "am", "pm" and a zone
 // off a clock time into tokens of their own, read by other verbalisers: those lines are
 // checked up to the time's reading.
