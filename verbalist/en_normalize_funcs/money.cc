@@ -1,7 +1,7 @@
 // The MONEY verbaliser: «$3.50» -> «three dollars and fifty cents», «$1» -> «one dollar»,
 // «$5m» -> «five million dollars», «5 usd» -> «five u s dollars». The currency comes from a
 // sign or a code, the magnitude from a letter (k, m, b, t, q); the words of the number come
-// from the cardinal and decimal verbalisers. Tested by tests/verbalist/text/money_test.cc.
+// from the cardinal and decimal verbalisers. Tested by tests/verbalist/words/money_test.cc.
 #include <string>
 #include <string_view>
 #include <vector>
