@@ -81,16 +81,17 @@ bool is_unit_char(char32_t c) {
          c == U'\'' || c == U'"';
 }
 
-bool is_superscript_digit(char32_t c) {
+// The ASCII digit of a superscript digit, or 0 for any other character.
+char ascii_of_superscript(char32_t c) {
   for (const auto& [superscript, digit] : kSuperscriptDigits)
-    if (c == superscript) return true;
-  return false;
+    if (c == superscript) return digit;
+  return 0;
 }
 
 // The one character a unit piece may take after its run: in effect a blank or a digit.
 bool is_unit_tail(char32_t c) {
   return c == U' ' || c == U'/' || (c >= U'0' && c <= U'9') ||
-         (c < 0x80 && is_ascii_letter(static_cast<char>(c))) || is_superscript_digit(c);
+         (c < 0x80 && is_ascii_letter(static_cast<char>(c))) || ascii_of_superscript(c) != 0;
 }
 
 struct Piece {
@@ -134,10 +135,7 @@ std::string rewrite_piece(std::string_view piece) {
   for (std::size_t pos = 0; pos < piece.size();) {
     const std::size_t begin = pos;
     const char32_t c = text::next_code_point(piece, pos);
-    char digit = 0;
-    for (const auto& [superscript, ascii] : kSuperscriptDigits)
-      if (c == superscript) digit = ascii;
-    if (digit) {
+    if (const char digit = ascii_of_superscript(c)) {
       s += digit;
     } else {
       s.append(piece.substr(begin, pos - begin));

@@ -92,11 +92,12 @@ Sign currency_sign(std::string_view word) {
   const bool minus =
       first_digit != std::string_view::npos &&
       (stripped.starts_with('-') || (first_digit > 0 && word[first_digit - 1] == '-'));
-  if (const auto name = currency_dict().find(symbol)) return {std::string(*name), minus};
+  if (const auto name = currency_dict().find(symbol)) return {std::string(*name), false};
   if (!minus) return {};
-  const std::size_t hyphen = symbol.find('-');
-  const std::string unsigned_symbol =
-      std::string(symbol.substr(0, hyphen)) + std::string(symbol.substr(hyphen + 1));
+  // The minus is part of the sign text («-$»); the rest may name the currency.
+  std::string unsigned_symbol(symbol);
+  if (const std::size_t hyphen = unsigned_symbol.find('-'); hyphen != std::string::npos)
+    unsigned_symbol.erase(hyphen, 1);
   const auto name = currency_dict().find(text::strip(unsigned_symbol));
   return {name ? std::string(*name) : std::string(), true};
 }
