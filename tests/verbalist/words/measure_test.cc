@@ -96,6 +96,18 @@ TEST(Measure, ReadsUnitsAloneWithoutAnAmount) {
                                         });
 }
 
+TEST(Measure, LowerCasesByTheUnicodeMapping) {
+  EXPECT_EQ(read(verbalisers::measure, "5\u039Cg"), "five micrograms");  // capital mu
+  EXPECT_EQ(read(verbalisers::measure, "5\u039CN"), "five");  // "N" keeps the piece's case
+}
+
+// A number too small for a double still counts as read: it is no amount of one.
+TEST(Measure, ReadsAnAmountBeyondTheRangeOfADouble) {
+  const std::string reading = read(verbalisers::measure, "0." + std::string(400, '0') + "1km");
+  EXPECT_TRUE(reading.starts_with("zero point o o")) << reading;
+  EXPECT_TRUE(reading.ends_with(" o one kilometers")) << reading;
+}
+
 TEST(Measure, LetsOverflowLeaveAndReadsEachTokenApart) {
   EXPECT_EQ(read(verbalisers::measure, "1" + std::string(306, '0') + "km"), "!OverflowError");
   EXPECT_TRUE(verbalisers::measure({}).empty());
