@@ -51,16 +51,40 @@ int chosen_owner(const std::map<int, int>& counts, const LabeledSentence& senten
   return best;
 }
 
+// `token` without the marks the driver cuts off behind a word.
+std::string_view without_cut_marks(std::string_view token) {
+  while (!token.empty() && std::string_view(".,!?'").find(token.back()) != std::string_view::npos)
+    token.remove_suffix(1);
+  return token;
+}
+
 // A word the rewrites wrote out («hundredth» for a Roman numeral, «kilometers» for «km», «and»
 // for «&»): letters only (marks after them aside), most of which match nothing written. The
 // program reads such a word as an ordinary word.
 bool is_spelled_out(std::string_view token, const std::map<int, int>& matched) {
-  while (!token.empty() && std::string_view(".,!?'").find(token.back()) != std::string_view::npos)
-    token.remove_suffix(1);
+  token = without_cut_marks(token);
   if (token.empty() || !std::ranges::all_of(token, is_ascii_letter)) return false;
   int matching = 0;
   for (const auto& [owner, count] : matched) matching += count;
   return 2 * matching < static_cast<int>(token.size());
+}
+
+bool mixes_letters_and_digits(std::string_view token) {
+  return std::ranges::any_of(token, is_ascii_letter) && std::ranges::any_of(token, is_ascii_digit);
+}
+
+// Digits only, but for the marks the driver cuts off behind them.
+bool is_cut_number(std::string_view token) {
+  token = without_cut_marks(token);
+  return !token.empty() && std::ranges::all_of(token, is_ascii_digit);
+}
+
+// One to three ASCII letters, with nothing but full stops and dashes between and after them.
+bool is_short_letter_run(std::string_view token) {
+  const auto letters = std::ranges::count_if(token, is_ascii_letter);
+  return letters >= 1 && letters <= 3 && std::ranges::all_of(token, [](char c) {
+           return is_ascii_letter(c) || c == '.' || c == '-';
+         });
 }
 
 }  // namespace
@@ -157,17 +181,34 @@ std::optional<LabeledSentence> as_run_time_tokens(const LabeledSentence& sentenc
   }
 
   static const int kPlain = class_number_of("PLAIN");
+  static const int kCardinal = class_number_of("CARDINAL");
   LabeledSentence result;
+  std::vector<int> owners(tokens.size(), -1);
+  std::vector<int> pieces_of(sentence.tokens.size(), 0);
   for (std::size_t t = 0; t < tokens.size(); ++t) {
+    result.tokens.push_back(tokens[t]);
     if (is_spelled_out(tokens[t], matched[t])) {
-      result.tokens.push_back(tokens[t]);
       result.classes.push_back(kPlain);
       continue;
     }
     const int owner = chosen_owner(matched[t].empty() ? placed[t] : matched[t], sentence);
     if (owner < 0) return std::nullopt;
-    result.tokens.push_back(tokens[t]);
+    owners[t] = owner;
+    ++pieces_of[owner];
     result.classes.push_back(sentence.classes[owner]);
+  }
+  // A piece the tokenizer cut out of a word of letters and digits («I-95», «M25», «10am»)
+  // reaches its verbaliser alone: a number can only be said as a cardinal, a short run of
+  // letters («I-», «A.M.») only letter by letter.
+  static const int kLetters = class_number_of("LETTERS");
+  for (std::size_t t = 0; t < tokens.size(); ++t) {
+    const int owner = owners[t];
+    if (owner < 0 || pieces_of[owner] < 2 || !mixes_letters_and_digits(sentence.tokens[owner]) ||
+        sentence.classes[owner] == kPlain) {
+      continue;
+    }
+    if (is_cut_number(tokens[t])) result.classes[t] = kCardinal;
+    if (is_short_letter_run(tokens[t])) result.classes[t] = kLetters;
   }
   return result;
 }

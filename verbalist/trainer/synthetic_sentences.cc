@@ -128,6 +128,16 @@ constexpr std::string_view kMeasureFrames[] = {
     "[He|She|They] [ran|walked|drove|swam] {MEASURE} in [a day|an hour|total] .",
     "The [drive|card|disk|plant] has a capacity of {MEASURE} .",
 };
+// Dates written in figures only: the recorded data holds very few of them.
+constexpr std::string_view kDateFrames[] = {
+    "The [report|letter|decision|order] of {DATE} [says|shows|states] so .",
+    "[Signed|Dated|Issued|Published] {DATE} .",
+    "On {DATE} the [law|deal|treaty|bridge] was [passed|signed|opened] .",
+    "[Retrieved|Accessed|Archived] {DATE} .",
+    "The [meeting|match|election|hearing] [took place|was held|ended] on {DATE} in {CITY} .",
+    "[He|She] was born on {DATE} .",
+    "Last updated {DATE} .",
+};
 // Frames that say nothing about the class, so that the token's own shape has to decide.
 constexpr std::string_view kNeutralFrames[] = {
     "[It|This|That] was {SLOT} .",
@@ -147,6 +157,7 @@ constexpr ClassFrames kClasses[] = {
     {"ELECTRONIC", synthetic::make_electronic, kElectronicFrames},
     {"DECIMAL", synthetic::make_decimal, kDecimalFrames},
     {"MEASURE", synthetic::make_measure, kMeasureFrames},
+    {"DATE", synthetic::make_date, kDateFrames},
 };
 
 constexpr std::array<std::string_view, 10> kCities = {
@@ -240,8 +251,10 @@ std::vector<int> synthetic_classes() {
 std::vector<LabeledSentence> synthetic_sentences(int per_class, std::uint64_t seed) {
   Random r(seed);
   std::vector<LabeledSentence> sentences;
-  for (int i = 0; i < per_class; ++i) {
-    for (const ClassFrames& frames : kClasses) sentences.push_back(make_sentence(frames, r));
+  // Class after class, so that every tenth sentence held out for scoring takes a tenth of each
+  // class, however many classes there are.
+  for (const ClassFrames& frames : kClasses) {
+    for (int i = 0; i < per_class; ++i) sentences.push_back(make_sentence(frames, r));
   }
   return sentences;
 }

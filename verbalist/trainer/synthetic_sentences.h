@@ -1,6 +1,6 @@
 // Labeled sentences made up for the classes that are rare in the recorded data: times,
-// addresses, fractions, telephone numbers, money, digit strings, web addresses, decimals and
-// measures, each in a sentence frame where such a token is natural.
+// addresses, fractions, telephone numbers, money, digit strings, web addresses, decimals,
+// measures and dates written in figures, each in a sentence frame where such a token is natural.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace verbalist::trainer {
 // The classes the generator writes sentences for, as class numbers.
 std::vector<int> synthetic_classes();
 
-// `per_class` sentences for each of synthetic_classes(), interleaved class by class; the same
+// `per_class` sentences for each of synthetic_classes(), one class after the other; the same
 // seed always gives the same sentences. Tokens take the forms the tokenizer hands on: blanks
 // only inside grouped amounts of money, and a trailing comma or full stop sometimes left on
 // the word before it.

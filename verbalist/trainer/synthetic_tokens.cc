@@ -55,7 +55,7 @@ std::string decimal_number(Random& r) {
 }  // namespace
 
 Pieces make_time(Random& r) {
-  constexpr std::array<std::string_view, 2> kMeridiems = {"A.M.", "P.M."};
+  constexpr std::array<std::string_view, 6> kMeridiems = {"am", "pm", " am", " pm", "AM", " PM"};
   const std::string minutes = two_digits(r.between(0, 59));
   switch (r.below(6)) {
     case 0:
@@ -64,12 +64,11 @@ Pieces make_time(Random& r) {
       return {
           {std::to_string(r.between(0, 12)) + ":" + minutes + ":" + two_digits(r.between(0, 59)),
            cls("TIME")}};
-    case 2:  // «5pm» reaches the model as «5» «P.M.»
-      return {{std::to_string(r.between(1, 12)), cls("TIME")},
-              {std::string(r.pick(kMeridiems)), cls("LETTERS")}};
+    case 2:  // «5pm»: the tokenizer hands on «5» «P.M.»
+      return {{std::to_string(r.between(1, 12)) + std::string(r.pick(kMeridiems)), cls("TIME")}};
     case 3:
-      return {{std::to_string(r.between(1, 12)) + ":" + minutes, cls("TIME")},
-              {std::string(r.pick(kMeridiems)), cls("LETTERS")}};
+      return {{std::to_string(r.between(1, 12)) + ":" + minutes + std::string(r.pick(kMeridiems)),
+               cls("TIME")}};
     default:
       return {{std::to_string(r.between(1, 23)) + ":" + minutes, cls("TIME")}};
   }
@@ -139,10 +138,11 @@ Pieces make_money(Random& r) {
   constexpr std::array<std::string_view, 3> kNames = {"euros", "euros", "bitcoins"};
   const std::string symbol(r.pick(kSymbols));
   const std::string magnitude(r.pick(kMagnitudes));
+  // As many amounts of one digit as of two or three: «5 usd» must not read as an ordinal.
   const std::string amount = r.chance(20) ? std::to_string(r.between(1, 99)) + "." + digits(r, 1)
-                                          : std::to_string(r.between(1, 999));
+                                          : number(r, r.between(1, 3));
   std::string s;
-  switch (r.below(12)) {
+  switch (r.below(13)) {
     case 0:
       s = symbol + std::to_string(r.between(0, 999)) + "." + digits(r, 2);
       break;
@@ -163,6 +163,7 @@ Pieces make_money(Random& r) {
       s = amount + (r.chance(40) ? " " + magnitude : "") + " " + std::string(r.pick(kNames));
       break;
     case 9:
+    case 10:
       s = r.chance(50) ? amount + " " + std::string(r.pick(kCodes))
                        : std::string(r.pick(kCodes)) + " " + amount;
       break;
@@ -277,6 +278,27 @@ Pieces make_measure(Random& r) {
   const std::string amount =
       r.chance(30) ? decimal_number(r) : with_thousands_commas(number(r, r.between(1, 4)));
   return {{amount + (r.chance(85) ? " " : "") + std::string(r.pick(kUnits)), cls("MEASURE")}};
+}
+
+Pieces make_date(Random& r) {
+  const int day = r.between(1, 28);
+  const int month = r.between(1, 12);
+  const std::string year = std::to_string(r.between(1850, 2030));
+  const bool padded = r.chance(50);
+  const std::string d = padded ? two_digits(day) : std::to_string(day);
+  const std::string m = padded ? two_digits(month) : std::to_string(month);
+  switch (r.below(5)) {
+    case 0:
+      return {{d + "/" + m + "/" + year, cls("DATE")}};
+    case 1:
+      return {{m + "/" + d + "/" + year, cls("DATE")}};
+    case 2:
+      return {{year + "-" + two_digits(month) + "-" + two_digits(day), cls("DATE")}};
+    case 3:
+      return {{d + "." + m + "." + year, cls("DATE")}};
+    default:
+      return {{d + "-" + m + "-" + year, cls("DATE")}};
+  }
 }
 
 }  // namespace verbalist::trainer::synthetic

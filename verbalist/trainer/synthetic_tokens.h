@@ -32,7 +32,7 @@ class Random {
 using Piece = std::pair<std::string, int>;  // a token and its class number
 using Pieces = std::vector<Piece>;
 
-Pieces make_time(Random& r);        // 10:30, 7:15:30, 5 + P.M.
+Pieces make_time(Random& r);        // 10:30, 7:15:30, 5pm, 10:30 am
 Pieces make_address(Random& r);     // A1, M25, I-95
 Pieces make_fraction(Random& r);    // 3/4, ½, 3½, -5/8, 16/5
 Pieces make_telephone(Random& r);   // 978-0-471-33206-0, 1-800-555-0199
@@ -41,5 +41,6 @@ Pieces make_digit(Random& r);       // Boeing 747, RX 2540, 007
 Pieces make_electronic(Random& r);  // www.site.com, https://site.org/a-b/c.html, j.smith@b.net
 Pieces make_decimal(Random& r);     // 3.14, .5, -2.5, 1,234.5
 Pieces make_measure(Random& r);     // 12 km, 3.5kg, 100 mph
+Pieces make_date(Random& r);        // 25/12/2005, 12/25/2005, 2005-12-25, 25.12.2005
 
 }  // namespace verbalist::trainer::synthetic

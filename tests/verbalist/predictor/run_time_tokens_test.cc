@@ -58,6 +58,11 @@ TEST(AsRunTimeTokens, GivesEachTokenTheClassOfWhereItComesFrom) {
        "born,|November 4, 2004,/DATE|he|left"},
       {"a|10 km/MEASURE|walk|,/PUNCT|salt|&/VERBATIM|pepper",
        "a|10/MEASURE|kilometers|walk,|salt|and|pepper"},
+      // pieces cut out of a word of letters and digits are read alone: a number as a
+      // cardinal, a short run of letters letter by letter; a plain word's pieces stay plain
+      {"on|route|b-95/ADDRESS|at|10am/TIME",
+       "on|route|b-/LETTERS|95/CARDINAL|at|10/CARDINAL|A.M./LETTERS"},
+      {"covid-19|cases", "covid-|19|cases"},
       {"in|the|1990s/DATE|,/PUNCT|2/CARDINAL|-/PUNCT|3/CARDINAL|!/PUNCT",
        "in|the|1990s,/DATE|2/CARDINAL|to|3!/CARDINAL"},
   };
