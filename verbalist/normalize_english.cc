@@ -12,7 +12,10 @@
 namespace verbalist {
 
 std::string normalize_(std::string_view text) {
-  return normalize_with(text, [](const TokenList& tokens) { return predict_class_(tokens); });
+  // One model for the run, loaded by the first line that has tokens.
+  ClassModel model;
+  return normalize_with(text,
+                        [&model](const TokenList& tokens) { return model.predict_class_(tokens); });
 }
 
 std::string normalize_with(std::string_view text, const Classifier& classify) {

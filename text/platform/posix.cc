@@ -1,15 +1,19 @@
 // The platform layer on Linux and other POSIX systems: arguments are already bytes, the
-// streams take UTF-8 as it is, and the running program is found through /proc/self/exe.
+// streams take UTF-8 as it is, the running program is found through /proc/self/exe, and
+// libraries are opened with dlopen.
+#include <dlfcn.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
 #include "text/platform/program_dir.h"
+#include "text/platform/shared_library.h"
 
 namespace text::platform {
 
@@ -48,6 +52,24 @@ std::optional<int> terminal_columns() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::nullopt;
   return size.ws_col;
+}
+
+LibraryHandle open_library(const std::string& name) {
+  // Bound lazily, as the libraries a program is linked with are.
+  if (void* library = dlopen(name.c_str(), RTLD_LAZY)) return library;
+  const char* reason = dlerror();
+  throw std::runtime_error("cannot load the library " + name + ": " +
+                           (reason ? reason : "unknown reason"));
+}
+
+void* library_symbol(LibraryHandle library, const char* symbol) {
+  dlerror();
+  if (void* address = dlsym(library, symbol)) return address;
+  throw std::runtime_error(std::string("the library loaded lacks the function ") + symbol);
+}
+
+void set_environment_default(const char* name, const char* value) {
+  setenv(name, value, /*overwrite=*/0);
 }
 
 }  // namespace text::platform

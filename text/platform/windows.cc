@@ -1,6 +1,7 @@
 // The platform layer on Windows: the wide command line converted to UTF-8, the console switched
 // to UTF-8 with the streams in binary mode (line breaks are translated where a program asks,
-// see write_with_line_separators), and the program found through GetModuleFileNameW.
+// see write_with_line_separators), the program found through GetModuleFileNameW, and libraries
+// opened with LoadLibraryA.
 #define NOMINMAX
 #include <windows.h>
 // After windows.h, which they need:
@@ -11,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
 #include "text/platform/program_dir.h"
+#include "text/platform/shared_library.h"
 
 namespace text::platform {
 namespace {
@@ -93,6 +96,25 @@ std::optional<int> terminal_columns() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return std::nullopt;
   return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
+LibraryHandle open_library(const std::string& name) {
+  if (HMODULE library = LoadLibraryA(name.c_str())) return library;
+  throw std::runtime_error("cannot load the library " + name + ": Windows error " +
+                           std::to_string(GetLastError()));
+}
+
+void* library_symbol(LibraryHandle library, const char* symbol) {
+  if (FARPROC address = GetProcAddress(static_cast<HMODULE>(library), symbol)) {
+    return reinterpret_cast<void*>(address);
+  }
+  throw std::runtime_error(std::string("the library loaded lacks the function ") + symbol);
+}
+
+void set_environment_default(const char* name, const char* value) {
+  std::size_t length = 0;
+  getenv_s(&length, nullptr, 0, name);
+  if (length == 0) _putenv_s(name, value);
 }
 
 }  // namespace text::platform

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "text/platform/program_dir.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
+#include "verbalist/predict_class_english/xgboost_library.h"
 
 namespace verbalist {
 namespace {
@@ -32,30 +34,40 @@ std::filesystem::path default_model_path() {
   return path;
 }
 
-std::vector<std::string> predict_class_(const TokenList& word_list,
-                                        const std::filesystem::path& path) {
+ClassModel::ClassModel(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) {
   const std::vector<FeatureRow> rows = context_window_transform(word_list);
   const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
 
-  const xgb::Booster booster = xgb::make_booster();
-  xgb::set_param(booster, "nthread", "4");
-  xgb::check(XGBoosterLoadModel(booster.get(), path.string().c_str()),
-             "cannot load the class model " + path.string());
+  if (!booster_) {
+    xgb::Booster booster = xgb::make_booster();
+    xgb::set_param(booster, "nthread", "4");
+    xgb::check(xgb::library().booster_load_model(booster.get(), path_.string().c_str()),
+               "cannot load the class model " + path_.string());
+    booster_ = std::move(booster);
+  }
 
   bst_ulong count = 0;
   const float* predictions = nullptr;
-  xgb::check(XGBoosterPredict(booster.get(), matrix.get(), 0, 0, 0, &count, &predictions),
-             "the class model " + path.string() + " failed to predict");
+  xgb::check(
+      xgb::library().booster_predict(booster_.get(), matrix.get(), 0, 0, 0, &count, &predictions),
+      "the class model " + path_.string() + " failed to predict");
   if (count != rows.size()) {
-    throw std::runtime_error("the class model " + path.string() + " gave " + std::to_string(count) +
-                             " numbers for " + std::to_string(rows.size()) +
+    throw std::runtime_error("the class model " + path_.string() + " gave " +
+                             std::to_string(count) + " numbers for " + std::to_string(rows.size()) +
                              " tokens instead of one class number per token");
   }
 
   std::vector<std::string> result;
   result.reserve(rows.size());
-  for (bst_ulong i = 0; i < count; ++i) result.push_back(label_of(predictions[i], path));
+  for (bst_ulong i = 0; i < count; ++i) result.push_back(label_of(predictions[i], path_));
   return result;
+}
+
+std::vector<std::string> predict_class_(const TokenList& word_list,
+                                        const std::filesystem::path& path) {
+  return ClassModel(path).predict_class_(word_list);
 }
 
 }  // namespace verbalist

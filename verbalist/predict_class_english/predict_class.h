@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,25 @@ std::vector<FeatureRow> context_window_transform(const TokenList& word_list);
 // models/xgb_modelV3 in the folder of the running program.
 std::filesystem::path default_model_path();
 
-// One label per token, in order. Loads the model file anew on every call; `word_list` holds
-// at least one token. Throws std::runtime_error naming the file when it cannot be loaded, and
-// when its prediction for a row, cut towards zero, is not a class number 0 to 15.
+// The class model of one run: the file is loaded when the first line is classified, and the
+// later lines reuse it, so that it is read once however many lines the text has.
+class ClassModel {
+ public:
+  explicit ClassModel(std::filesystem::path path = default_model_path());
+
+  // One label per token, in order; `word_list` holds at least one token. Throws
+  // std::runtime_error naming the file when it cannot be loaded, and when its prediction for a
+  // row, cut towards zero, is not a class number 0 to 15. A load that failed is tried again on
+  // the next call.
+  std::vector<std::string> predict_class_(const TokenList& word_list);
+
+ private:
+  std::filesystem::path path_;
+  std::shared_ptr<void> booster_;  // empty until the first line
+};
+
+// One label per token, in order, from a model loaded for this call alone. As
+// ClassModel::predict_class_.
 std::vector<std::string> predict_class_(const TokenList& word_list,
                                         const std::filesystem::path& path = default_model_path());
 

@@ -17,10 +17,10 @@ namespace verbalist::xgb {
 void check(int return_code, std::string_view what);
 
 struct DMatrixFree {
-  void operator()(void* handle) const { XGDMatrixFree(handle); }
+  void operator()(void* handle) const;
 };
 struct BoosterFree {
-  void operator()(void* handle) const { XGBoosterFree(handle); }
+  void operator()(void* handle) const;
 };
 using DMatrix = std::unique_ptr<std::remove_pointer_t<DMatrixHandle>, DMatrixFree>;
 using Booster = std::unique_ptr<std::remove_pointer_t<BoosterHandle>, BoosterFree>;
