@@ -12,13 +12,24 @@
 namespace verbalist {
 
 std::string normalize_(std::string_view text) {
-  // One model for the run, loaded by the first line that has tokens.
+  // One model for the run, loaded by the first line that has tokens; all lines are classified
+  // in one prediction, which gives each token the label it would get line by line.
   ClassModel model;
-  return normalize_with(text,
-                        [&model](const TokenList& tokens) { return model.predict_class_(tokens); });
+  return normalize_lines_with(
+      text, [&model](const std::vector<TokenList>& lines) { return model.predict_lines(lines); });
 }
 
 std::string normalize_with(std::string_view text, const Classifier& classify) {
+  return normalize_lines_with(text, [&classify](const std::vector<TokenList>& lines) {
+    std::vector<std::vector<std::string>> labels(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!lines[i].empty()) labels[i] = classify(lines[i]);
+    }
+    return labels;
+  });
+}
+
+std::string normalize_lines_with(std::string_view text, const LineClassifier& classify) {
   // Lines are cut at line feeds only: a carriage return stays with its line, where the
   // tokenizer takes it for white space.
   std::vector<TokenList> lines;
@@ -27,10 +38,13 @@ std::string normalize_with(std::string_view text, const Classifier& classify) {
   }
   // A line without tokens (blanks only, or emptied by the rewrites) has nothing to classify
   // and yields no output.
-  std::vector<std::vector<std::string>> labels(lines.size());
+  std::vector<std::vector<std::string>> labels = classify(lines);
+  if (labels.size() != lines.size()) {
+    throw std::runtime_error("the class predictor gave labels for " +
+                             std::to_string(labels.size()) + " lines of " +
+                             std::to_string(lines.size()));
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    labels[i] = classify(lines[i]);
     if (labels[i].size() != lines[i].size()) {
       throw std::runtime_error("the class predictor gave " + std::to_string(labels[i].size()) +
                                " labels for a line of " + std::to_string(lines[i].size()) +

@@ -22,6 +22,14 @@ using Classifier = std::function<std::vector<std::string>(const TokenList&)>;
 // normalize_ with the classifier given, so that the driver can be run without a model.
 std::string normalize_with(std::string_view text, const Classifier& classify);
 
+// Gives the labels of every line at once: one list per line, one label per token, none for a
+// line without tokens.
+using LineClassifier =
+    std::function<std::vector<std::vector<std::string>>(const std::vector<TokenList>&)>;
+
+// normalize_ with all lines classified by one call of `classify`.
+std::string normalize_lines_with(std::string_view text, const LineClassifier& classify);
+
 // The tidying of the joined line results: " , " -> ", ", " . " -> ". ", "@" -> "at",
 // repeated runs of non-word characters reduced to one, "\n, " -> "\n", then stripped.
 std::string tidy_joined_text(std::string_view joined);

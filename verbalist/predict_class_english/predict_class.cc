@@ -36,8 +36,7 @@ std::filesystem::path default_model_path() {
 
 ClassModel::ClassModel(std::filesystem::path path) : path_(std::move(path)) {}
 
-std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) {
-  const std::vector<FeatureRow> rows = context_window_transform(word_list);
+std::vector<float> ClassModel::predict_rows(const std::vector<FeatureRow>& rows) {
   const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
 
   if (!booster_) {
@@ -53,16 +52,50 @@ std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) 
   xgb::check(
       xgb::library().booster_predict(booster_.get(), matrix.get(), 0, 0, 0, &count, &predictions),
       "the class model " + path_.string() + " failed to predict");
-  if (count != rows.size()) {
+  return std::vector<float>(predictions, predictions + count);
+}
+
+std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) {
+  const std::vector<FeatureRow> rows = context_window_transform(word_list);
+  const std::vector<float> numbers = predict_rows(rows);
+  if (numbers.size() != rows.size()) {
     throw std::runtime_error("the class model " + path_.string() + " gave " +
-                             std::to_string(count) + " numbers for " + std::to_string(rows.size()) +
+                             std::to_string(numbers.size()) + " numbers for " +
+                             std::to_string(rows.size()) +
                              " tokens instead of one class number per token");
   }
 
   std::vector<std::string> result;
   result.reserve(rows.size());
-  for (bst_ulong i = 0; i < count; ++i) result.push_back(label_of(predictions[i], path_));
+  for (const float number : numbers) result.push_back(label_of(number, path_));
   return result;
+}
+
+std::vector<std::vector<std::string>> ClassModel::predict_lines(
+    const std::vector<TokenList>& lines) {
+  std::vector<FeatureRow> rows;
+  for (const TokenList& line : lines) {
+    const std::vector<FeatureRow> line_rows = context_window_transform(line);
+    rows.insert(rows.end(), line_rows.begin(), line_rows.end());
+  }
+  std::vector<std::vector<std::string>> labels(lines.size());
+  if (rows.empty()) return labels;
+  const std::vector<float> numbers = predict_rows(rows);
+  if (numbers.size() != rows.size()) {
+    // Not one number per row: line by line, the first line reports it as it would alone.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!lines[i].empty()) labels[i] = predict_class_(lines[i]);
+    }
+    return labels;
+  }
+  auto number = numbers.begin();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    labels[i].reserve(lines[i].size());
+    for (std::size_t k = 0; k < lines[i].size(); ++k) {
+      labels[i].push_back(label_of(*number++, path_));
+    }
+  }
+  return labels;
 }
 
 std::vector<std::string> predict_class_(const TokenList& word_list,

@@ -40,7 +40,15 @@ class ClassModel {
   // the next call.
   std::vector<std::string> predict_class_(const TokenList& word_list);
 
+  // The labels of every line, as predict_class_ gives them line by line, from one prediction
+  // over all rows: the rows of one token are the same whichever rows come with it, and each
+  // row is predicted alone. A line without tokens gets no labels.
+  std::vector<std::vector<std::string>> predict_lines(const std::vector<TokenList>& lines);
+
  private:
+  // The model's numbers for `rows`, loading the model on first need.
+  std::vector<float> predict_rows(const std::vector<FeatureRow>& rows);
+
   std::filesystem::path path_;
   std::shared_ptr<void> booster_;  // empty until the first line
 };

@@ -2,15 +2,14 @@
 // repeated runs of marks and blanks. Each is one left-to-right scan.
 // Tested by tests/verbalist/rewrites/char_rewrites_test.cc.
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tokenize_text_english/shortest_squares.h"
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 
 namespace verbalist {
@@ -118,8 +117,8 @@ std::string fix_foreign_chars(std::string_view line) {
 // Every run of non-word characters that is immediately repeated is cut to one copy: «!!!» ->
 // «!», «, , » -> «, ». At each spot the shortest repeating run wins, and all its further
 // copies go with it; «. . .» keeps ". ." because the last mark has no blank after it.
-// Only run lengths at which the spot's first character comes again can repeat, so each spot
-// tries just those: a long stretch of distinct marks costs linear time, not cubic.
+// A run and its copy are marks, so they lie within one stretch of marks: the shortest
+// repeating run at every spot of a stretch is found at once, in n log n time for the stretch.
 std::string remove_repeated_symbols_and_spaces(std::string_view line) {
   const std::u32string cps = text::decode_utf8(line);
   const std::size_t n = cps.size();
@@ -129,27 +128,16 @@ std::string remove_repeated_symbols_and_spaces(std::string_view line) {
     text::next_code_point(line, pos);
     offset[i + 1] = pos;
   }
-  // mark_end[i]: end of the run of non-word characters from i; next_same[i]: the next index
-  // holding the same character, or n.
-  std::vector<std::size_t> mark_end(n + 1, n);
-  std::vector<std::size_t> next_same(n, n);
-  std::array<std::size_t, 128> seen_ascii;
-  seen_ascii.fill(n);
-  std::unordered_map<char32_t, std::size_t> seen_other;
-  for (std::size_t i = n; i-- > 0;) {
-    const char32_t c = cps[i];
-    if (text::is_word(c)) {
-      mark_end[i] = i;
-      continue;  // only marks can start a repeated run
+  // shortest[i]: the length of the shortest run at i that a copy follows, 0 where none does.
+  std::vector<std::uint32_t> shortest(n, 0);
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start;
+    while (end < n && !text::is_word(cps[end])) ++end;
+    if (end - start >= 2) {
+      const auto found = shortest_squares(std::u32string_view(cps).substr(start, end - start));
+      std::copy(found.begin(), found.end(), shortest.begin() + start);
     }
-    mark_end[i] = mark_end[i + 1];
-    if (c < 128) {
-      next_same[i] = seen_ascii[c];
-      seen_ascii[c] = i;
-    } else {
-      auto [it, fresh] = seen_other.try_emplace(c, i);
-      if (!fresh) next_same[i] = std::exchange(it->second, i);
-    }
+    start = end + 1;
   }
   auto same_run = [&](std::size_t a, std::size_t b, std::size_t len) {
     return std::equal(cps.begin() + a, cps.begin() + a + len, cps.begin() + b);
@@ -159,14 +147,7 @@ std::string remove_repeated_symbols_and_spaces(std::string_view line) {
   out.reserve(line.size());
   std::size_t i = 0;
   while (i < n) {
-    std::size_t len = 0;
-    // A copy of a run of marks is made of marks, so it lies within the same stretch.
-    for (std::size_t q = next_same[i]; q < n && 2 * (q - i) <= mark_end[i] - i; q = next_same[q]) {
-      if (same_run(i, q, q - i)) {
-        len = q - i;
-        break;
-      }
-    }
+    const std::size_t len = shortest[i];
     if (len == 0) {
       out.append(line.substr(offset[i], offset[i + 1] - offset[i]));
       ++i;
@@ -174,6 +155,8 @@ std::string remove_repeated_symbols_and_spaces(std::string_view line) {
     }
     out.append(line.substr(offset[i], offset[i + len] - offset[i]));
     i += len;
+    // Each further copy is one compare of its length; only the last, failing one is not
+    // paid for by the text it takes.
     while (i + len <= n && same_run(i - len, i, len)) i += len;
   }
   return out;

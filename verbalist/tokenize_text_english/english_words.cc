@@ -1,19 +1,21 @@
 // Finding and reading the English word list. The list has about a quarter of a million words
-// and is needed at most once a run, so it is read in one piece and indexed in place: one pass
-// over the buffer, no copy of any word. Tested by tests/verbalist/pipeline/english_words_test.cc.
+// and is needed at most once a run, so it is read in one piece; a few look-ups search it, and
+// more index it in place: one pass over the buffer, no copy of any word. Tested by
+// tests/verbalist/pipeline/english_words_test.cc.
 #include "verbalist/tokenize_text_english/english_words.h"
-
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "text/platform/program_dir.h"
+#include "verbalist/tokenize_text_english/zip_library.h"
 
 namespace verbalist {
 namespace {
@@ -54,10 +56,10 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
 }
 
 struct ZipCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+  void operator()(zip_t* archive) const { zip::library().discard(archive); }
 };
 struct ZipFileCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
+  void operator()(zip_file_t* file) const { zip::library().file_close(file); }
 };
 
 // The member words/en of the archive held in `archive_bytes`.
@@ -65,30 +67,37 @@ std::string read_zipped_list(const std::string& archive_bytes, const std::filesy
   auto fail = [&](const std::string& why) -> WordListError {
     return WordListError("cannot read the English word list " + shown(path) + ": " + why);
   };
+  const zip::Calls* calls = nullptr;
+  try {
+    calls = &zip::library();
+  } catch (const std::runtime_error& error) {
+    throw fail(error.what());
+  }
+  const zip::Calls& z = *calls;
   zip_error_t error;
-  zip_error_init(&error);
+  z.error_init(&error);
   zip_source_t* source =
-      zip_source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
-  if (source == nullptr) throw fail(zip_error_strerror(&error));
-  std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+      z.source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
+  if (source == nullptr) throw fail(z.error_strerror(&error));
+  std::unique_ptr<zip_t, ZipCloser> archive(z.open_from_source(source, ZIP_RDONLY, &error));
   if (!archive) {
-    zip_source_free(source);
-    const std::string why = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    z.source_free(source);
+    const std::string why = z.error_strerror(&error);
+    z.error_fini(&error);
     throw fail(why);
   }
-  zip_error_fini(&error);
-  const zip_int64_t index = zip_name_locate(archive.get(), "words/en", 0);
+  z.error_fini(&error);
+  const zip_int64_t index = z.name_locate(archive.get(), "words/en", 0);
   if (index < 0) throw fail("it holds no words/en");
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-    throw fail(zip_strerror(archive.get()));
+  z.stat_init(&stat);
+  if (z.stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    throw fail(z.archive_strerror(archive.get()));
   }
-  std::unique_ptr<zip_file_t, ZipFileCloser> member(zip_fopen_index(archive.get(), index, 0));
-  if (!member) throw fail(zip_strerror(archive.get()));
+  std::unique_ptr<zip_file_t, ZipFileCloser> member(z.fopen_index(archive.get(), index, 0));
+  if (!member) throw fail(z.archive_strerror(archive.get()));
   std::string list(stat.size, '\0');
-  const zip_int64_t got = zip_fread(member.get(), list.data(), list.size());
+  const zip_int64_t got = z.file_read(member.get(), list.data(), list.size());
   if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) throw fail("a short read");
   return list;
 }
@@ -115,6 +124,44 @@ std::optional<std::string> list_in_folder(const std::filesystem::path& folder) {
 
 EnglishWords::EnglishWords(std::string list) : buffer_(std::move(list)) {
   if (buffer_.size() > UINT32_MAX) throw WordListError("the English word list is too large");
+}
+
+bool EnglishWords::contains(std::string_view word) const {
+  if (word.empty() || word.size() > kLongestWord) return false;
+  if (slots_.empty() && searches_ < kSearchesBeforeIndex) {
+    ++searches_;
+    return is_line(word);
+  }
+  return indexed_contains(word);
+}
+
+std::size_t EnglishWords::size() const {
+  if (slots_.empty()) build_index();
+  return count_;
+}
+
+// Whether `word` is a line of the buffer, as the index would hold it: a line is a word less
+// one final "\r".
+bool EnglishWords::is_line(std::string_view word) const {
+  if (word.find('\n') != std::string_view::npos) return false;
+  const std::string_view all(buffer_);
+  // `word` stands at `start`, where a line begins: is it that line's word?
+  auto ends_line = [&](std::size_t start) {
+    const std::size_t end = start + word.size();
+    if (end == all.size() || all[end] == '\n') return !word.ends_with('\r');
+    return all[end] == '\r' && (end + 1 == all.size() || all[end + 1] == '\n');
+  };
+  if (all.starts_with(word) && ends_line(0)) return true;
+  const std::string needle = "\n" + std::string(word);
+  const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+  for (auto at = std::search(all.begin(), all.end(), searcher); at != all.end();
+       at = std::search(at + 1, all.end(), searcher)) {
+    if (ends_line(static_cast<std::size_t>(at - all.begin()) + 1)) return true;
+  }
+  return false;
+}
+
+void EnglishWords::build_index() const {
   // At most half the slots are used, so that a probe ends soon.
   const std::size_t lines = std::count(buffer_.begin(), buffer_.end(), '\n') + 1;
   std::size_t capacity = 16;
@@ -154,7 +201,7 @@ EnglishWords::EnglishWords(std::string list) : buffer_(std::move(list)) {
   }
 }
 
-void EnglishWords::insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) {
+void EnglishWords::insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   const auto tag = static_cast<std::uint16_t>(hash >> 48);
   const Slot fresh = {offset, length, tag};
@@ -169,8 +216,8 @@ void EnglishWords::insert(std::uint32_t offset, std::uint16_t length, std::uint6
   }
 }
 
-bool EnglishWords::contains(std::string_view word) const {
-  if (word.empty() || word.size() > kLongestWord) return false;
+bool EnglishWords::indexed_contains(std::string_view word) const {
+  if (slots_.empty()) build_index();
   const std::uint64_t h = hash_word(word);
   const auto tag = static_cast<std::uint16_t>(h >> 48);
   const std::size_t mask = slots_.size() - 1;

@@ -18,18 +18,22 @@ struct WordListError : text::Error {
   explicit WordListError(const std::string& message) : text::Error("LookupError", message) {}
 };
 
-// A set of words, held as views into the one buffer the list was read into.
+// A set of words, held as views into the one buffer the list was read into. The first few
+// look-ups search the buffer itself; only a text that asks many builds the index of every
+// word, which costs as much as a few dozen searches. Not for use from several threads.
 class EnglishWords {
  public:
   // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
   explicit EnglishWords(std::string list);
 
   bool contains(std::string_view word) const;
-  std::size_t size() const { return count_; }
+  std::size_t size() const;
 
  private:
   // Lines longer than this are no words and are not held.
   static constexpr std::size_t kLongestWord = 0xFFFF;
+  // Look-ups answered by a search before the index is built.
+  static constexpr int kSearchesBeforeIndex = 4;
 
   struct Slot {
     std::uint32_t offset = 0;
@@ -40,11 +44,17 @@ class EnglishWords {
     return {buffer_.data() + slot.offset, slot.length};
   }
 
-  void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash);
+  bool is_line(std::string_view word) const;
+  void build_index() const;
+  void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) const;
+  bool indexed_contains(std::string_view word) const;
 
   std::string buffer_;
-  std::vector<Slot> slots_;  // open addressing, a power of two in size
-  std::size_t count_ = 0;
+  // Built on first need, so mutable: the index changes how look-ups are answered, never what
+  // they answer.
+  mutable std::vector<Slot> slots_;  // open addressing, a power of two in size
+  mutable std::size_t count_ = 0;
+  mutable int searches_ = 0;
 };
 
 // The data folders in the order they are searched: each folder of NLTK_DATA, ~/nltk_data,
