@@ -1,13 +1,18 @@
-# verbalist as it is used: process start to exit with the shipped model, and the tokenizer's
-# growth with the length of a line. The program is started with posix_spawn.
+# verbalist as it is used: process start to exit with the shipped model, side by side with a
+# floor program that only loads the model and predicts, and the growth with the length of the
+# text. The programs are started with posix_spawn.
 if(NOT UNIX)
   return()
 endif()
+add_executable(verbalist_model_floor ${CMAKE_CURRENT_LIST_DIR}/model_floor.cc)
+target_link_libraries(verbalist_model_floor PRIVATE xgboost::xgboost)
+
 add_executable(verbalist_start_to_exit_bench ${CMAKE_CURRENT_LIST_DIR}/start_to_exit.cc)
 target_link_libraries(verbalist_start_to_exit_bench PRIVATE verbalist_core)
 target_compile_definitions(verbalist_start_to_exit_bench PRIVATE
-  VERBALIST_PROGRAM="$<TARGET_FILE:verbalist>")
-add_dependencies(verbalist_start_to_exit_bench verbalist)
+  VERBALIST_PROGRAM="$<TARGET_FILE:verbalist>"
+  FLOOR_PROGRAM="$<TARGET_FILE:verbalist_model_floor>")
+add_dependencies(verbalist_start_to_exit_bench verbalist verbalist_model_floor)
 
 # End-to-end accuracy on the held-out labeled sentences (the labeled files are given on its
 # command line; they are not part of the repository).

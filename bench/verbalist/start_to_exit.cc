@@ -1,9 +1,11 @@
-// Prints how long verbalist takes from process start to exit, and how much memory it needs at
-// most, for the requests it is built for: one line of 20 tokens, the same with a word in
-// capitals that needs the English word list, and a text of 100 lines, each of which loads the
-// model anew. The model load is timed alone too, so that the work besides it shows. Then the
-// tokenizer and the driver in-process on lines of growing length, which must grow linearly.
-// Figures only; nothing passes or fails. Run after scripts/layout has put the model in place.
+// Prints how long verbalist takes from process start to exit for the requests it is built for,
+// side by side with a floor program that only loads the class model with one thread and
+// predicts 20 rows: one line of 20 tokens, the same with a word in capitals (the English word
+// list), 1,000 short lines in one argument, and texts of 1, 10 and 100 KB, ordinary and of
+// never-repeating punctuation, with the peak memory of each. The programs are started in turn,
+// round after round, and the median of each is taken, so that a busy machine weighs on all
+// alike. Figures only; nothing passes or fails. Run after scripts/layout has put the model and
+// the word list in place.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,16 +13,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "verbalist/normalize_english.h"
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/tokenize_text_english/english_words.h"
-#include "verbalist/tokenize_text_english/tokenize.h"
 
 extern char** environ;
 
@@ -37,144 +39,152 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct Run {
-  double ms = 0;
+// One program and its argument, with the times and peak memory of its runs.
+struct Case {
+  Case(std::string name, std::string program, std::string argument)
+      : name(std::move(name)), program(std::move(program)), argument(std::move(argument)) {}
+
+  std::string name;
+  std::string program;
+  std::string argument;
+  std::vector<double> ms;
   long peak_kb = 0;
-  int status = -1;
+  int failures = 0;
+
+  double median_ms() const { return median(ms); }
 };
 
-// One start of the program with `text`, its output thrown away.
-Run start_once(const std::string& text) {
+// Starts the case's program once, its output thrown away.
+void start_once(Case& c) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string program = VERBALIST_PROGRAM;
-  std::vector<char*> argv = {program.data(), const_cast<char*>(text.c_str()), nullptr};
-  Run run;
+  std::vector<char*> argv = {c.program.data(), c.argument.data(), nullptr};
   const auto start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    rusage usage{};
+  int status = -1;
+  rusage usage{};
+  if (posix_spawn(&pid, c.program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     wait4(pid, &status, 0, &usage);
-    run.ms = ms_since(start);
-    run.peak_kb = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  const double ms = ms_since(start);
   posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
-
-long g_peak_kb = 0;
-
-double median_start_to_exit(const std::string& text, int runs) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const Run run = start_once(text);
-    if (run.status != 0) {
-      std::printf("  (the program exited with status %d)\n", run.status);
-      return -1;
-    }
-    times.push_back(run.ms);
-    g_peak_kb = std::max(g_peak_kb, run.peak_kb);
+  if (pid == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ++c.failures;
+    return;
   }
-  return median(times);
-}
-
-double median_model_load(int runs) {
-  std::vector<double> times;
-  const verbalist::TokenList one_token = {"x"};
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    verbalist::predict_class_(one_token);
-    times.push_back(ms_since(start));
-  }
-  return median(times);
+  c.ms.push_back(ms);
+  c.peak_kb = std::max(c.peak_kb, static_cast<long>(usage.ru_maxrss));
 }
 
 std::string repeat_to(const std::string& piece, std::size_t bytes) {
   std::string out;
   while (out.size() < bytes) out += piece;
+  out.resize(bytes);
   return out;
 }
 
-void report_start_to_exit(const std::string& twenty_tokens, const std::string& with_capitals,
-                          const std::string& hundred_lines) {
-  const double load = median_model_load(30);
-  std::printf("model load and one prediction, in-process (median):  %7.2f ms\n", load);
-  std::printf("one line of 20 tokens, start to exit (median):       %7.2f ms\n",
-              median_start_to_exit(twenty_tokens, 30));
-  std::printf("same with a word in capitals (word list):            %7.2f ms\n",
-              median_start_to_exit(with_capitals, 30));
-  const double hundred = median_start_to_exit(hundred_lines, 9);
-  std::printf("100 lines, start to exit (median):                   %7.2f ms\n", hundred);
-  std::printf("  less 100 model loads timed in-process:             %7.2f ms\n",
-              hundred - 100 * load);
-  auto start = Clock::now();
-  verbalist::normalize_(hundred_lines);
-  std::printf("100 lines in-process, with the model:                %7.2f ms\n", ms_since(start));
-  const verbalist::Classifier no_model = [](const verbalist::TokenList& tokens) {
-    return std::vector<std::string>(tokens.size(), "PLAIN");
-  };
-  start = Clock::now();
-  verbalist::normalize_with(hundred_lines, no_model);
-  std::printf("100 lines in-process, all but the model:             %7.2f ms\n", ms_since(start));
-  const std::string long_line = repeat_to(twenty_tokens + " ", 120 * 1024);
-  std::printf("one line of 120 KB, start to exit:                   %7.2f ms\n",
-              median_start_to_exit(long_line, 3));
-  std::printf("peak memory of all runs:                             %7.1f MB\n",
-              g_peak_kb / 1024.0);
-  std::printf("\n");
+// "!", "?" and "," in a square-free order (from the Thue-Morse sequence t: t(k + 1) - t(k)):
+// no run of marks is ever followed by a copy of itself.
+std::string square_free_punctuation(std::size_t bytes) {
+  auto t = [](std::size_t k) { return std::popcount(k) % 2; };
+  std::string out;
+  for (std::size_t k = 0; k < bytes; ++k) out += "!?,"[t(k + 1) + 1 - t(k)];
+  return out;
 }
 
-void report_word_list_load() {
-  const auto start = Clock::now();
+void print_ratio(const char* name, double ms, double base, const char* of, const char* target) {
+  std::printf("  %-34s %9.2f ms  %6.2fx %-9s %s\n", name, ms, ms / base, of, target);
+}
+
+void report_growth(const char* what, const Case& one, const Case& ten, const Case& hundred) {
+  std::printf(
+      "  %-13s 1 KB %8.2f ms, 10 KB %8.2f ms (%5.2fx), 100 KB %8.2f ms (%5.2fx, "
+      "target <= 12x); peak %.1f MB (target < 60 MB)\n",
+      what, one.median_ms(), ten.median_ms(), ten.median_ms() / one.median_ms(),
+      hundred.median_ms(), hundred.median_ms() / ten.median_ms(), hundred.peak_kb / 1024.0);
+}
+
+// The word list answers a line's few look-ups by a search; a text that asks many builds its
+// index. Both timed in-process on the list laid out next to the programs.
+void report_word_list() {
   try {
+    const auto start_load = Clock::now();
     const auto words = verbalist::load_english_words(verbalist::word_list_search_path());
-    std::printf("word list load, in-process: %.2f ms for %zu words\n\n", ms_since(start),
-                words.size());
+    const double load = ms_since(start_load);
+    auto start = Clock::now();
+    const bool found = words.contains("house");
+    const double search = ms_since(start);
+    start = Clock::now();
+    const std::size_t size = words.size();
+    const double index = ms_since(start);
+    std::printf(
+        "\nword list, in-process: read %.2f ms; one look-up by search %.3f ms (%s); "
+        "index of %zu words %.2f ms\n",
+        load, search, found ? "found" : "not found", size, index);
   } catch (const std::exception& error) {
-    std::printf("no word list: %s\n\n", error.what());
+    std::printf("\nno word list: %s\n", error.what());
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string model = verbalist::default_model_path().string();
+  if (!std::filesystem::exists(model)) {
+    std::printf("no model at %s: run scripts/layout on this build first\n", model.c_str());
+    return 0;
+  }
+  const std::string verbalist = VERBALIST_PROGRAM;
   const std::string twenty_tokens =
       "On May 5, 2019 the team paid $20 for 3 kg of apples and 2 pears, did they not?";
-  const std::string with_capitals =
-      "On May 5, 2019 the TEAM paid $20 for 3 kg of apples and 2 pears, did they not?";
-  std::string hundred_lines;
-  for (int i = 0; i < 100; ++i) hundred_lines += twenty_tokens + "\n";
+  const std::string with_capital =
+      "On May 5, 2019 THE team paid $20 for 3 kg of apples and 2 pears, did they not?";
+  std::string thousand_lines;
+  for (int i = 0; i < 1000; ++i) thousand_lines += "She has 12 cats.\n";
+  std::string lines_of_a;
+  for (int i = 0; i < 2000; ++i) lines_of_a += "a\n";
 
-  if (!std::filesystem::exists(verbalist::default_model_path())) {
-    std::printf("no model at %s: run scripts/layout on this build first\n",
-                verbalist::default_model_path().string().c_str());
-  } else {
-    report_start_to_exit(twenty_tokens, with_capitals, hundred_lines);
-  }
-  report_word_list_load();
-  std::printf("in-process, without the model (every token classed as a word):\n");
-  const verbalist::Classifier words = [](const verbalist::TokenList& tokens) {
-    return std::vector<std::string>(tokens.size(), "PLAIN");
+  std::vector<Case> cases = {
+      {"floor", FLOOR_PROGRAM, model},
+      {"one line of 20 tokens", verbalist, twenty_tokens},
+      {"the same with a capitalised word", verbalist, with_capital},
+      {"one short line", verbalist, "She has 12 cats."},
+      {"1,000 short lines", verbalist, thousand_lines},
+      {"2,000 lines of a (4 KB)", verbalist, lines_of_a},
   };
-  for (std::size_t kb : {1, 10, 100, 1000}) {
-    const std::string line = repeat_to(twenty_tokens + " ", kb * 1024);
-    auto start = Clock::now();
-    const auto tokens = verbalist::tokenize(line);
-    const double tokenize_ms = ms_since(start);
-    start = Clock::now();
-    const std::string spoken = verbalist::normalize_with(line, words);
-    const double driver_ms = ms_since(start);
-    std::printf("  %5zu KB line: tokenize %8.2f ms (%6.1f us/KB), whole driver %8.2f ms\n", kb,
-                tokenize_ms, 1000 * tokenize_ms / kb, driver_ms);
+  const std::size_t first_growth = cases.size();
+  for (std::size_t kb : {1, 10, 100}) {
+    cases.push_back({"text", verbalist, repeat_to(twenty_tokens + " ", kb * 1024)});
   }
-  // One amount of money that reaches back over a whole line of numbers.
-  const std::string numbers = repeat_to("5 ", 120 * 1024) + "usd";
-  auto start = Clock::now();
-  const auto grouped = verbalist::tokenize(numbers);
-  std::printf("  120 KB of numbers and one currency code: tokenize %.2f ms (%zu token)\n",
-              ms_since(start), grouped.size());
+  for (std::size_t kb : {1, 10, 100}) {
+    cases.push_back({"punctuation", verbalist, square_free_punctuation(kb * 1024)});
+  }
+
+  for (int round = 0; round < rounds; ++round) {
+    for (Case& c : cases) start_once(c);
+  }
+  for (const Case& c : cases) {
+    if (c.failures > 0) std::printf("%s: %d runs failed\n", c.name.c_str(), c.failures);
+  }
+
+  const double floor = cases[0].median_ms();
+  const double one_line = cases[1].median_ms();
+  std::printf("verbalist start to exit, medians of %d alternating rounds:\n", rounds);
+  std::printf("  %-34s %9.2f ms\n", "floor: load + predict 20 rows", floor);
+  print_ratio("one line of 20 tokens", one_line, floor, "floor", "(target <= 1.2x)");
+  print_ratio("the same with a capitalised word", cases[2].median_ms(), floor, "floor",
+              "(target <= 1.3x)");
+  print_ratio("one short line", cases[3].median_ms(), floor, "floor", "");
+  print_ratio("1,000 short lines", cases[4].median_ms(), one_line, "one line",
+              "(target <= 3x one line of 20 tokens)");
+  print_ratio("2,000 lines of a (4 KB)", cases[5].median_ms(), one_line, "one line", "");
+  std::printf("growth with the length of the text:\n");
+  report_growth("ordinary text", cases[first_growth], cases[first_growth + 1],
+                cases[first_growth + 2]);
+  report_growth("punctuation", cases[first_growth + 3], cases[first_growth + 4],
+                cases[first_growth + 5]);
+  report_word_list();
   return 0;
 }

@@ -1,17 +1,22 @@
 // The platform layer on Linux and other POSIX systems: arguments are already bytes, the
-// streams take UTF-8 as it is, the running program is found through /proc/self/exe, and
-// libraries are opened with dlopen.
+// streams take UTF-8 as it is, the running program is found through /proc/self/exe, libraries
+// are opened with dlopen and files mapped with mmap.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
+#include "text/platform/mapped_file.h"
 #include "text/platform/program_dir.h"
 #include "text/platform/shared_library.h"
 
@@ -70,6 +75,34 @@ void* library_symbol(LibraryHandle library, const char* symbol) {
 
 void set_environment_default(const char* name, const char* value) {
   setenv(name, value, /*overwrite=*/0);
+}
+
+std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  void* address = nullptr;
+  bool ok = fstat(fd, &status) == 0 && status.st_size >= 0;
+  const auto size = static_cast<std::size_t>(status.st_size);
+  if (ok && size > 0) {
+    address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ok = address != MAP_FAILED;
+  }
+  close(fd);  // the mapping keeps the file
+  if (!ok) return std::nullopt;
+  return MappedFile(address, size);
+}
+
+void MappedFile::unmap() {
+  if (address_) munmap(const_cast<void*>(address_), size_);
+  address_ = nullptr;
+  size_ = 0;
+}
+
+std::size_t find_bytes(std::string_view haystack, std::string_view needle) {
+  const void* at = memmem(haystack.data(), haystack.size(), needle.data(), needle.size());
+  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - haystack.data())
+            : std::string_view::npos;
 }
 
 }  // namespace text::platform

@@ -1,7 +1,7 @@
 // The platform layer on Windows: the wide command line converted to UTF-8, the console switched
 // to UTF-8 with the streams in binary mode (line breaks are translated where a program asks,
 // see write_with_line_separators), the program found through GetModuleFileNameW, and libraries
-// opened with LoadLibraryA.
+// opened with LoadLibraryA and files mapped with MapViewOfFile.
 #define NOMINMAX
 #include <windows.h>
 // After windows.h, which they need:
@@ -9,13 +9,16 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
+#include "text/platform/mapped_file.h"
 #include "text/platform/program_dir.h"
 #include "text/platform/shared_library.h"
 
@@ -115,6 +118,40 @@ void set_environment_default(const char* name, const char* value) {
   std::size_t length = 0;
   getenv_s(&length, nullptr, 0, name);
   if (length == 0) _putenv_s(name, value);
+}
+
+std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  LARGE_INTEGER size{};
+  const void* address = nullptr;
+  bool ok = GetFileSizeEx(file, &size) != 0;
+  if (ok && size.QuadPart > 0) {
+    const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    ok = mapping != nullptr;
+    if (ok) {
+      address = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+      ok = address != nullptr;
+      CloseHandle(mapping);  // the view keeps the mapping
+    }
+  }
+  CloseHandle(file);
+  if (!ok) return std::nullopt;
+  return MappedFile(address, static_cast<std::size_t>(size.QuadPart));
+}
+
+void MappedFile::unmap() {
+  if (address_) UnmapViewOfFile(address_);
+  address_ = nullptr;
+  size_ = 0;
+}
+
+std::size_t find_bytes(std::string_view haystack, std::string_view needle) {
+  const auto at = std::search(haystack.begin(), haystack.end(),
+                              std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  return at == haystack.end() && !needle.empty() ? std::string_view::npos
+                                                 : static_cast<std::size_t>(at - haystack.begin());
 }
 
 }  // namespace text::platform

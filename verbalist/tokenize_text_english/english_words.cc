@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -102,28 +101,33 @@ std::string read_zipped_list(const std::string& archive_bytes, const std::filesy
   return list;
 }
 
-// The list held in data folder `folder`, or nothing when the folder has none.
-std::optional<std::string> list_in_folder(const std::filesystem::path& folder) {
+// The list held in data folder `folder`, or nothing when the folder has none. A plain list is
+// mapped, not read: a line's few look-ups touch little of it.
+std::optional<EnglishWords> list_in_folder(const std::filesystem::path& folder) {
   std::error_code ec;
   const auto plain = folder / "corpora" / "words" / "en";
   if (std::filesystem::is_regular_file(plain, ec)) {
-    auto list = read_whole_file(plain);
+    auto list = text::platform::MappedFile::open(plain);
     if (!list) throw WordListError("cannot read the English word list " + shown(plain));
-    return list;
+    return EnglishWords(std::move(*list));
   }
   const auto zipped = folder / "corpora" / "words.zip";
   if (std::filesystem::is_regular_file(zipped, ec)) {
     auto archive = read_whole_file(zipped);
     if (!archive) throw WordListError("cannot read the English word list " + shown(zipped));
-    return read_zipped_list(*archive, zipped);
+    return EnglishWords(read_zipped_list(*archive, zipped));
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-EnglishWords::EnglishWords(std::string list) : buffer_(std::move(list)) {
-  if (buffer_.size() > UINT32_MAX) throw WordListError("the English word list is too large");
+EnglishWords::EnglishWords(std::string list) : owned_(std::move(list)) {
+  if (all().size() > UINT32_MAX) throw WordListError("the English word list is too large");
+}
+
+EnglishWords::EnglishWords(text::platform::MappedFile list) : mapped_(std::move(list)) {
+  if (all().size() > UINT32_MAX) throw WordListError("the English word list is too large");
 }
 
 bool EnglishWords::contains(std::string_view word) const {
@@ -144,26 +148,27 @@ std::size_t EnglishWords::size() const {
 // one final "\r".
 bool EnglishWords::is_line(std::string_view word) const {
   if (word.find('\n') != std::string_view::npos) return false;
-  const std::string_view all(buffer_);
+  const std::string_view list = all();
   // `word` stands at `start`, where a line begins: is it that line's word?
   auto ends_line = [&](std::size_t start) {
     const std::size_t end = start + word.size();
-    if (end == all.size() || all[end] == '\n') return !word.ends_with('\r');
-    return all[end] == '\r' && (end + 1 == all.size() || all[end + 1] == '\n');
+    if (end == list.size() || list[end] == '\n') return !word.ends_with('\r');
+    return list[end] == '\r' && (end + 1 == list.size() || list[end + 1] == '\n');
   };
-  if (all.starts_with(word) && ends_line(0)) return true;
+  if (list.starts_with(word) && ends_line(0)) return true;
   const std::string needle = "\n" + std::string(word);
-  const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-  for (auto at = std::search(all.begin(), all.end(), searcher); at != all.end();
-       at = std::search(at + 1, all.end(), searcher)) {
-    if (ends_line(static_cast<std::size_t>(at - all.begin()) + 1)) return true;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text::platform::find_bytes(list.substr(from), needle);
+    if (at == std::string_view::npos) return false;
+    if (ends_line(from + at + 1)) return true;
+    from += at + 1;
   }
-  return false;
 }
 
 void EnglishWords::build_index() const {
+  const std::string_view list = all();
   // At most half the slots are used, so that a probe ends soon.
-  const std::size_t lines = std::count(buffer_.begin(), buffer_.end(), '\n') + 1;
+  const std::size_t lines = std::count(list.begin(), list.end(), '\n') + 1;
   std::size_t capacity = 16;
   while (capacity < 2 * lines) capacity *= 2;
   slots_.resize(capacity);
@@ -179,13 +184,13 @@ void EnglishWords::build_index() const {
   Pending batch[kBatch];
   std::size_t pending = 0;
   std::size_t start = 0;
-  while (start < buffer_.size() || pending > 0) {
-    if (start < buffer_.size()) {
-      std::size_t end = buffer_.find('\n', start);
-      if (end == std::string::npos) end = buffer_.size();
+  while (start < list.size() || pending > 0) {
+    if (start < list.size()) {
+      std::size_t end = list.find('\n', start);
+      if (end == std::string_view::npos) end = list.size();
       std::size_t stop = end;
-      if (stop > start && buffer_[stop - 1] == '\r') --stop;
-      const std::string_view word(buffer_.data() + start, stop - start);
+      if (stop > start && list[stop - 1] == '\r') --stop;
+      const std::string_view word(list.data() + start, stop - start);
       if (!word.empty() && word.size() <= kLongestWord) {
         const std::uint64_t h = hash_word(word);
         __builtin_prefetch(&slots_[h & (capacity - 1)], 1);
@@ -193,7 +198,7 @@ void EnglishWords::build_index() const {
                             static_cast<std::uint16_t>(word.size()), h};
       }
       start = end + 1;
-      if (pending < kBatch && start < buffer_.size()) continue;
+      if (pending < kBatch && start < list.size()) continue;
     }
     for (std::size_t k = 0; k < pending; ++k)
       insert(batch[k].offset, batch[k].length, batch[k].hash);
@@ -261,7 +266,7 @@ std::vector<std::filesystem::path> word_list_search_path() {
 
 EnglishWords load_english_words(const std::vector<std::filesystem::path>& folders) {
   for (const auto& folder : folders) {
-    if (auto list = list_in_folder(folder)) return EnglishWords(std::move(*list));
+    if (auto list = list_in_folder(folder)) return std::move(*list);
   }
   std::string searched;
   for (const auto& folder : folders) searched += "\n  " + shown(folder);

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/errors.h"
+#include "text/platform/mapped_file.h"
 
 namespace verbalist {
 
@@ -25,6 +27,8 @@ class EnglishWords {
  public:
   // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
   explicit EnglishWords(std::string list);
+  // The same for the lines of a mapped file.
+  explicit EnglishWords(text::platform::MappedFile list);
 
   bool contains(std::string_view word) const;
   std::size_t size() const;
@@ -40,8 +44,9 @@ class EnglishWords {
     std::uint16_t length = 0;  // 0 marks an empty slot
     std::uint16_t tag = 0;     // high bits of the word's hash, to skip most comparisons
   };
+  std::string_view all() const { return mapped_ ? mapped_->bytes() : std::string_view(owned_); }
   std::string_view word_at(const Slot& slot) const {
-    return {buffer_.data() + slot.offset, slot.length};
+    return all().substr(slot.offset, slot.length);
   }
 
   bool is_line(std::string_view word) const;
@@ -49,7 +54,9 @@ class EnglishWords {
   void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) const;
   bool indexed_contains(std::string_view word) const;
 
-  std::string buffer_;
+  // The list: read into a string, or mapped from its file.
+  std::string owned_;
+  std::optional<text::platform::MappedFile> mapped_;
   // Built on first need, so mutable: the index changes how look-ups are answered, never what
   // they answer.
   mutable std::vector<Slot> slots_;  // open addressing, a power of two in size

@@ -1,0 +1,38 @@
+// A file's bytes mapped read-only into memory: a large data file of which a run reads only a
+// little costs neither a copy nor the reading of the rest.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace text::platform {
+
+class MappedFile {
+ public:
+  // The file at `path`, or nothing when it cannot be opened or mapped.
+  static std::optional<MappedFile> open(const std::filesystem::path& path);
+
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  // Valid while this object lives; the address does not change when it is moved.
+  std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+
+ private:
+  MappedFile(const void* address, std::size_t size) : address_(address), size_(size) {}
+  void unmap();
+
+  const void* address_ = nullptr;  // null for an empty file, which needs no mapping
+  std::size_t size_ = 0;
+};
+
+// Where `needle` first occurs in `haystack`, or std::string_view::npos: the platform's fastest
+// search for a short needle in a long text.
+std::size_t find_bytes(std::string_view haystack, std::string_view needle);
+
+}  // namespace text::platform
