@@ -1,14 +1,19 @@
 // The platform layer: line-separator translation, the arguments as given, the program's folder
-// and the home folder.
+// and the home folder, mapped files, libraries opened while running and environment defaults.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
+#include "text/platform/mapped_file.h"
 #include "text/platform/program_dir.h"
+#include "text/platform/shared_library.h"
 
 namespace {
 
@@ -62,6 +67,58 @@ TEST(ProgramDir, IsTheAbsoluteFolderOfThisExecutable) {
   EXPECT_TRUE(std::filesystem::is_directory(dir)) << dir;
   // The build puts every executable, this test included, in bin/.
   EXPECT_EQ(dir.filename(), "bin") << dir;
+}
+
+TEST(MappedFile, HoldsTheFileAsItIsAndOutlivesAMove) {
+  // Named at random: other test runs may share the temporary folder.
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("mapped_file_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  const std::string content("line\r\n\0two\n", 11);
+  std::ofstream(dir / "some", std::ios::binary) << content;
+  std::ofstream(dir / "empty", std::ios::binary).flush();
+
+  auto some = text::platform::MappedFile::open(dir / "some");
+  ASSERT_TRUE(some);
+  EXPECT_EQ(some->bytes(), content);
+  const text::platform::MappedFile moved = std::move(*some);
+  EXPECT_EQ(moved.bytes(), content);
+  EXPECT_TRUE(some->bytes().empty());
+
+  auto empty = text::platform::MappedFile::open(dir / "empty");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->bytes().empty());
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "missing"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(FindBytes, FindsTheFirstOccurrence) {
+  using text::platform::find_bytes;
+  constexpr auto npos = std::string_view::npos;
+  EXPECT_EQ(find_bytes("a\nab\nabc\nabc", "\nabc"), 4u);
+  EXPECT_EQ(find_bytes("abc", "abc"), 0u);
+  EXPECT_EQ(find_bytes("ab", "abc"), npos);
+  EXPECT_EQ(find_bytes("", "a"), npos);
+  EXPECT_EQ(find_bytes(std::string_view("x\0y\0z", 5), std::string_view("\0z", 2)), 3u);
+}
+
+TEST(OpenLibrary, NamesALibraryThatCannotBeLoaded) {
+  try {
+    text::platform::open_library("no_such_library_anywhere.so.9");
+    FAIL() << "no such library";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("no_such_library_anywhere.so.9"), std::string::npos)
+        << error.what();
+  }
+}
+
+TEST(SetEnvironmentDefault, SetsOnlyWhatTheCallerLeftUnset) {
+  const char* name = "TEXT_PLATFORM_TEST_DEFAULT";
+  text::platform::set_environment_default(name, "first");
+  ASSERT_NE(std::getenv(name), nullptr);
+  EXPECT_EQ(std::string(std::getenv(name)), "first");
+  text::platform::set_environment_default(name, "second");
+  EXPECT_EQ(std::string(std::getenv(name)), "first");
 }
 
 }  // namespace

@@ -247,18 +247,43 @@ TEST(EndToEnd, CompletesALongText) {
   EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1);
 }
 
+// The lines of a text, classified together, read as each line does alone.
+TEST(EndToEnd, ReadsEveryLineOfATextAsItReadsItAlone) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  const std::vector<std::string> lines = {
+      "She has 12 cats.",    "THE HOUSE has 3 rooms!!!",     "a",
+      "Louis XIV was king.", "It cost $20 on May 5, 2019 .", "wow ?!?!",
+      "1/2 of 2.5 km"};
+  std::string text, alone;
+  for (const auto& line : lines) {
+    text += line + "\n";
+    const Outcome o = run(kProgram, line);
+    ASSERT_EQ(o.status, 0) << o.err;
+    alone += o.out;
+  }
+  const Outcome together = run(kProgram, text);
+  EXPECT_EQ(together.status, 0) << together.err;
+  EXPECT_EQ(together.out, alone);
+}
+
 TEST_F(CopiedProgram, FailsCleanlyWithoutAModel) {
-  const Outcome missing = run(program(), "Hello");
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.out, "");
-  EXPECT_NE(missing.err.find("xgb_modelV3"), std::string::npos) << missing.err;
+  // The model is loaded once, for the first line with tokens, which need not be the first.
+  for (const std::string text : {"Hello", " \t \nHello\nthere"}) {
+    const Outcome missing = run(program(), text);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("xgb_modelV3"), std::string::npos) << missing.err;
+  }
 
   fs::create_directories(dir_ / "models");
   std::ofstream(dir_ / "models" / "xgb_modelV3") << "not a model";
-  const Outcome broken = run(program(), "Hello");
-  EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.out, "");
-  EXPECT_NE(broken.err.find("xgb_modelV3"), std::string::npos) << broken.err;
+  for (const std::string text : {"Hello", " \t \nHello\nthere"}) {
+    const Outcome broken = run(program(), text);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find("xgb_modelV3"), std::string::npos) << broken.err;
+  }
 
   // Nothing to classify, so no model is needed.
   EXPECT_EQ(run(program(), " \n ").out, "\n");

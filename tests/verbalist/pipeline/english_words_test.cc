@@ -56,6 +56,25 @@ TEST(EnglishWords, HoldsOneWordALine) {
   EXPECT_FALSE(EnglishWords("").contains("a"));
 }
 
+// The first look-ups search the list, later ones use its index: both answer alike.
+TEST(EnglishWords, AnswersAlikeBySearchAndByIndex) {
+  const std::string list = "hello\nworld\r\n\n\r\nUS\nr\r\r\nhello\nlast\r";
+  const std::pair<const char*, bool> cases[] = {
+      {"hello", true},         {"world", true}, {"US", true},       {"last", true},
+      {"r\r", true},           {"", false},     {"\r", false},      {"world\r", false},
+      {"last\r", false},       {"us", false},   {"ell", false},     {"orld", false},
+      {"hello\nworld", false}, {"r", false},    {"hello\n", false},
+  };
+  const EnglishWords indexed(list);
+  EXPECT_EQ(indexed.size(), 5u);
+  const EnglishWords one_after_another(list);
+  for (const auto& [word, held] : cases) {
+    EXPECT_EQ(EnglishWords(list).contains(word), held) << "by search: " << word;
+    EXPECT_EQ(indexed.contains(word), held) << "by index: " << word;
+    EXPECT_EQ(one_after_another.contains(word), held) << "in turn: " << word;
+  }
+}
+
 TEST_F(WordListFolders, TakesTheFirstFolderThatHoldsAList) {
   const fs::path empty = folder("empty"), zipped = folder("zipped"), plain = folder("plain");
   write_zip(zipped / "corpora" / "words.zip", "words/en", "zipped\nword\n");

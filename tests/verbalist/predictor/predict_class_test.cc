@@ -48,19 +48,51 @@ void expect_error_naming(Call call, const std::string& part) {
   }
 }
 
-TEST(PredictClass, ReadsBackAModelTrainedWithTheTrainer) {
-  const auto sentences = trainer::read_labeled_csv(PREDICTOR_FIXTURE_DIR "/tiny_sentences.csv");
+// The fixture's sentences, with a tiny model trained on them saved at `path`.
+std::vector<trainer::LabeledSentence> train_tiny_model(const fs::path& path) {
+  auto sentences = trainer::read_labeled_csv(PREDICTOR_FIXTURE_DIR "/tiny_sentences.csv");
   trainer::TrainingOptions options;
   options.rounds = 20;
   options.nthread = 1;
   options.min_child_weight = 0;
+  trainer::save_model(trainer::train_booster(sentences, options), path);
+  return sentences;
+}
+
+TEST(PredictClass, ReadsBackAModelTrainedWithTheTrainer) {
   const TempFile model("tiny_model");
-  trainer::save_model(trainer::train_booster(sentences, options), model.path());
+  const auto sentences = train_tiny_model(model.path());
 
   for (const auto& sentence : sentences) {
     EXPECT_EQ(predict_class_(sentence.tokens, model.path()), labels_of(sentence))
         << sentence.tokens.front();
   }
+}
+
+// One model for many lines, all classified in one prediction, gives every line the labels it
+// gets alone; a line without tokens gets none.
+TEST(ClassModel, ClassifiesManyLinesAsEachAlone) {
+  const TempFile model("tiny_model_lines");
+  const auto sentences = train_tiny_model(model.path());
+
+  std::vector<TokenList> lines;
+  for (const auto& sentence : sentences) {
+    lines.push_back(sentence.tokens);
+    if (lines.size() == 2) lines.emplace_back();
+  }
+  ClassModel reused(model.path());
+  const auto together = reused.predict_lines(lines);
+  ASSERT_EQ(together.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto alone =
+        lines[i].empty() ? std::vector<std::string>{} : predict_class_(lines[i], model.path());
+    EXPECT_EQ(together[i], alone) << i;
+    if (!lines[i].empty()) {
+      EXPECT_EQ(reused.predict_class_(lines[i]), alone) << i;
+    }
+  }
+  EXPECT_EQ(ClassModel(model.path()).predict_lines({{}, {}}),
+            (std::vector<std::vector<std::string>>{{}, {}}));
 }
 
 TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
@@ -107,14 +139,25 @@ TEST(PredictClass, CutsAFractionalClassNumberTowardsZero) {
   }
 }
 
+// Classified together or alone, the first line reports its own numbers and tokens.
 TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
   const TempFile model("softprob_model");
   save_constant_model(0, model.path(), "multi:softprob");
+  const std::string message = " gave 32 numbers for 2 tokens instead of one class number per token";
+  expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, message);
   expect_error_naming(
       [&] {
-        predict_class_({"a", "b"}, model.path());
+        ClassModel(model.path()).predict_lines({{}, {"a", "b"}, {"c", "d", "e"}});
       },
-      "instead of one class number per token");
+      message);
+}
+
+// A model that cannot be loaded fails the first line that needs it, and again the next.
+TEST(ClassModel, AModelThatCannotBeLoadedFailsEveryLine) {
+  ClassModel missing(fs::temp_directory_path() / "no_such_dir" / "xgb_modelV3");
+  EXPECT_EQ(missing.predict_lines({{}}), std::vector<std::vector<std::string>>{{}});
+  expect_error_naming([&] { missing.predict_lines({{}, {"Hi"}}); }, "cannot load the class model");
+  expect_error_naming([&] { missing.predict_class_({"Hi"}); }, "cannot load the class model");
 }
 
 // The shipped model, laid out next to the programs: a plain sentence with a few classes.
