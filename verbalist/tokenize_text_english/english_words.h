@@ -20,9 +20,9 @@ struct WordListError : text::Error {
   explicit WordListError(const std::string& message) : text::Error("LookupError", message) {}
 };
 
-// A set of words, held as views into the one buffer the list was read into. The first few
-// look-ups search the buffer itself; only a text that asks many builds the index of every
-// word, which costs as much as a few dozen searches. Not for use from several threads.
+// A set of words, held as views into the one buffer the list was read or mapped into. The
+// first few look-ups search the buffer itself; only a text that asks more builds the index of
+// every word, which costs as much as a few dozen searches. Not for use from several threads.
 class EnglishWords {
  public:
   // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
