@@ -157,12 +157,49 @@ bool EnglishWords::is_line(std::string_view word) const {
   };
   if (list.starts_with(word) && ends_line(0)) return true;
   const std::string needle = "\n" + std::string(word);
-  for (std::size_t from = 0;;) {
-    const std::size_t at = text::platform::find_bytes(list.substr(from), needle);
-    if (at == std::string_view::npos) return false;
-    if (ends_line(from + at + 1)) return true;
-    from += at + 1;
+  // Every line of `list` from `first` on that begins within [first, last).
+  auto found_within = [&](std::size_t first, std::size_t last) {
+    for (std::size_t from = first;;) {
+      const std::size_t at =
+          text::platform::find_bytes(list.substr(from, last + needle.size() - from), needle);
+      if (at == std::string_view::npos) return false;
+      if (ends_line(from + at + 1)) return true;
+      from += at + 1;
+    }
+  };
+  const auto [first, last] = sorted_place(word);
+  return found_within(first, last) || found_within(0, list.size());
+}
+
+// Lists are mostly sorted, ignoring case: a binary search over the lines tells where `word`
+// would stand, so that a word of the list is most often found by searching a few lines there.
+// The order is never relied on: a word not found there is looked for in the whole list.
+std::pair<std::size_t, std::size_t> EnglishWords::sorted_place(std::string_view word) const {
+  constexpr std::size_t kWindow = 4096;
+  const std::string_view list = all();
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  auto before_word = [&](std::string_view line) {
+    return std::lexicographical_compare(line.begin(), line.end(), word.begin(), word.end(),
+                                        [&](char a, char b) { return lower(a) < lower(b); });
+  };
+  std::size_t lo = 0, hi = list.size();
+  while (hi - lo > kWindow) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const std::size_t line_feed = list.find('\n', mid);
+    if (line_feed == std::string_view::npos || line_feed + 1 >= hi) {
+      hi = mid;
+      continue;
+    }
+    const std::size_t start = line_feed + 1;
+    const std::string_view line = list.substr(start, list.find('\n', start) - start);
+    if (before_word(line)) {
+      lo = start;
+    } else {
+      hi = start;
+    }
   }
+  // The line feed before `lo` starts the window; a line beginning at `hi` is taken too.
+  return {lo > 0 ? lo - 1 : 0, std::min(hi + 1, list.size())};
 }
 
 void EnglishWords::build_index() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/errors.h"
@@ -50,6 +51,7 @@ class EnglishWords {
   }
 
   bool is_line(std::string_view word) const;
+  std::pair<std::size_t, std::size_t> sorted_place(std::string_view word) const;
   void build_index() const;
   void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) const;
   bool indexed_contains(std::string_view word) const;

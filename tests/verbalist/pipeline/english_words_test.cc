@@ -75,6 +75,23 @@ TEST(EnglishWords, AnswersAlikeBySearchAndByIndex) {
   }
 }
 
+// A long list, sorted but for a few lines: a search finds the sorted words where they stand
+// and the others anywhere, as the index does.
+TEST(EnglishWords, FindsWordsOutOfOrderInALongList) {
+  std::string list;
+  for (int i = 0; i < 30000; ++i)
+    list += "Word" + std::to_string(100000 + i) + (i % 7 ? "\n" : "\r\n");
+  list = "zebra\n" + list + "aardvark\nmiddle\nword1";
+  const EnglishWords indexed(list);
+  for (const std::string word :
+       {"Word100000", "Word100007", "Word115000", "Word129999", "zebra", "aardvark", "middle",
+        "word1", "Word1", "word115000", "Word130000", "Word11500", "Word115000\r", "zebr"}) {
+    EXPECT_EQ(EnglishWords(list).contains(word), indexed.contains(word)) << word;
+  }
+  EXPECT_TRUE(EnglishWords(list).contains("Word115003"));
+  EXPECT_FALSE(EnglishWords(list).contains("word115003"));
+}
+
 TEST_F(WordListFolders, TakesTheFirstFolderThatHoldsAList) {
   const fs::path empty = folder("empty"), zipped = folder("zipped"), plain = folder("plain");
   write_zip(zipped / "corpora" / "words.zip", "words/en", "zipped\nword\n");
