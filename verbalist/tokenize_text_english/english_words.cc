@@ -1,7 +1,7 @@
 // Finding and reading the English word list. The list has about a quarter of a million words
-// and is needed at most once a run, so it is read in one piece; a few look-ups search it, and
-// more index it in place: one pass over the buffer, no copy of any word. Tested by
-// tests/verbalist/pipeline/english_words_test.cc.
+// and a run asks it a few words at most, so its file is mapped in one piece (a zipped list is
+// unpacked into memory); a few look-ups search it, and more index it in place: one pass over
+// the buffer, no copy of any word. Tested by tests/verbalist/pipeline/english_words_test.cc.
 #include "verbalist/tokenize_text_english/english_words.h"
 
 #include <algorithm>
