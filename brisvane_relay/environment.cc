@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char kBaseUrlVariable[] = "BRISVANE_RELAY_TEST_BASE_URL";
 constexpr const char kPacingVariable[] = "BRISVANE_RELAY_TEST_DEEPL_PACING_MS";
+constexpr const char kTimeoutVariable[] = "BRISVANE_RELAY_TEST_TIMEOUT_MS";
+constexpr std::string_view kLoopbackHosts[] = {"127.0.0.1", "localhost", "[::1]"};
 
 std::optional<std::string_view> variable(const char* name) {
   const char* value = std::getenv(name);
@@ -28,12 +30,23 @@ bool is_loopback_http(std::string_view url) {
   constexpr std::string_view kScheme = "http://";
   if (!url.starts_with(kScheme)) return false;
   url.remove_prefix(kScheme.size());
-  for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
+  for (std::string_view host : kLoopbackHosts) {
     if (!url.starts_with(host)) continue;
     const std::string_view rest = url.substr(host.size());
     return rest.empty() || (rest.front() == ':' && all_digits(rest.substr(1)));
   }
   return false;
+}
+
+// `normal`, or the shorter time the setting `name` gives.
+std::chrono::milliseconds shorter_by_setting(const char* name, std::chrono::milliseconds normal) {
+  const auto value = variable(name);
+  if (!value) return normal;
+  if (!all_digits(*value) || value->size() > 9) {
+    throw text::ValueError(std::string(name) + " must be a whole number of milliseconds, not " +
+                           std::string(*value));
+  }
+  return std::min(normal, std::chrono::milliseconds(std::stol(std::string(*value))));
 }
 
 }  // namespace
@@ -52,13 +65,17 @@ std::optional<std::string> test_base_url() {
 }
 
 std::chrono::milliseconds deepl_pacing(std::chrono::milliseconds normal) {
-  const auto value = variable(kPacingVariable);
-  if (!value) return normal;
-  if (!all_digits(*value) || value->size() > 9) {
-    throw text::ValueError(std::string(kPacingVariable) +
-                           " must be a whole number of milliseconds, not " + std::string(*value));
-  }
-  return std::min(normal, std::chrono::milliseconds(std::stol(std::string(*value))));
+  return shorter_by_setting(kPacingVariable, normal);
+}
+
+std::chrono::milliseconds request_timeout(std::chrono::milliseconds normal) {
+  if (!test_base_url()) return normal;
+  return shorter_by_setting(kTimeoutVariable, normal);
+}
+
+bool is_loopback_host(std::string_view host) {
+  return std::find(std::begin(kLoopbackHosts), std::end(kLoopbackHosts), host) !=
+         std::end(kLoopbackHosts);
 }
 
 }  // namespace brisvane_relay

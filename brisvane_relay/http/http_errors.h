@@ -39,6 +39,17 @@ struct TooManyRedirects : RequestException {
       : RequestException("TooManyRedirects", message) {}
 };
 
+// A redirect the client will not follow: off https, or in test mode off this machine.
+struct InvalidRedirect : RequestException {
+  explicit InvalidRedirect(const std::string& message)
+      : RequestException("InvalidRedirect", message) {}
+};
+
+// A reply body longer, once decoded, than any translation: it is cut off unread.
+struct ReplyTooLarge : RequestException {
+  explicit ReplyTooLarge(const std::string& message) : RequestException("ReplyTooLarge", message) {}
+};
+
 // A reply body that is not JSON (an HTML error page, a captcha page).
 struct JSONDecodeError : text::Error {
   explicit JSONDecodeError(const std::string& message) : text::Error("JSONDecodeError", message) {}

@@ -4,10 +4,13 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <exception>
+#include <utility>
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
+#include "brisvane_relay/http/redirect_policy.h"
 
 namespace brisvane_relay::http {
 namespace {
@@ -44,21 +47,76 @@ struct HeaderList {
   curl_slist* list = nullptr;
 };
 
-// No exception may pass through libcurl's C frames: a reply too large to hold returns 0, and
-// curl_easy_perform then reports a write error.
-std::size_t append_to_string(char* data, std::size_t size, std::size_t count, void* target) {
+constexpr std::chrono::milliseconds kConnectTimeout{30000};
+constexpr std::chrono::milliseconds kStallTimeout{30000};
+// Far above any translation, and small enough that a hostile reply cannot exhaust memory.
+constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
+constexpr int kMaxRedirects = 30;
+
+// What the callbacks of one transfer share: the body so far, and when a byte last moved.
+struct Transfer {
+  std::string& body;
+  std::chrono::milliseconds stall_timeout;
+  std::chrono::steady_clock::time_point last_moved = std::chrono::steady_clock::now();
+  curl_off_t downloaded = 0;
+  curl_off_t uploaded = 0;
+  bool too_large = false;
+  bool stalled = false;
+
+  void moved() { last_moved = std::chrono::steady_clock::now(); }
+};
+
+// No exception may pass through libcurl's C frames: a reply past the cap, or too large to
+// hold, returns 0, and curl_easy_perform then reports a write error. The data arrives decoded.
+std::size_t append_to_body(char* data, std::size_t size, std::size_t count, void* state) {
+  auto& transfer = *static_cast<Transfer*>(state);
+  const std::size_t n = size * count;
+  transfer.moved();
+  if (n > kReplyCap - transfer.body.size()) {
+    transfer.too_large = true;
+    return 0;
+  }
   try {
-    static_cast<std::string*>(target)->append(data, size * count);
+    transfer.body.append(data, n);
   } catch (const std::exception&) {
     return 0;
   }
+  return n;
+}
+
+// A header line is a byte received as well.
+std::size_t note_header(char*, std::size_t size, std::size_t count, void* state) {
+  static_cast<Transfer*>(state)->moved();
   return size * count;
+}
+
+// Called about once a second even when nothing moves; a non-zero result ends the transfer.
+int check_stall(void* state, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+  auto& transfer = *static_cast<Transfer*>(state);
+  if (downloaded != transfer.downloaded || uploaded != transfer.uploaded) {
+    transfer.downloaded = downloaded;
+    transfer.uploaded = uploaded;
+    transfer.moved();
+    return 0;
+  }
+  transfer.stalled =
+      std::chrono::steady_clock::now() - transfer.last_moved > transfer.stall_timeout;
+  return transfer.stalled ? 1 : 0;
+}
+
+// The address without its query, which may hold the text being translated.
+std::string shown(const std::string& url) {
+  return url.substr(0, url.find('?'));
+}
+
+std::string seconds(std::chrono::milliseconds duration) {
+  const auto ms = duration.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
 }
 
 [[noreturn]] void throw_for(CURLcode code, const char* detail, const std::string& url) {
   std::string message = *detail != '\0' ? detail : curl_easy_strerror(code);
-  // The address without its query, which may hold the text being translated.
-  message += " (" + url.substr(0, url.find('?')) + ")";
+  message += " (" + shown(url) + ")";
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -91,6 +149,10 @@ void set(CURL* curl, CURLoption option, T value) {
   if (const CURLcode code = curl_easy_setopt(curl, option, value); code != CURLE_OK) {
     throw RequestException(std::string("cannot set up the request: ") + curl_easy_strerror(code));
   }
+}
+
+bool is_redirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 }  // namespace
@@ -138,11 +200,32 @@ HttpResponse HttpSession::post_json(const std::string& url, const std::string& j
 }
 
 HttpResponse HttpSession::send(std::string_view method, const std::string& url, const Body* body) {
+  std::string target = effective_url(url);
+  const bool test_mode = target != url;
+  for (int redirects = 0;; ++redirects) {
+    std::string location;
+    HttpResponse response = perform(method, target, body, test_mode, location);
+    if (!is_redirect(response.status) || location.empty()) return response;
+    if (redirects == kMaxRedirects) {
+      throw TooManyRedirects("Maximum (" + std::to_string(kMaxRedirects) +
+                             ") redirects followed (" + shown(target) + ")");
+    }
+    check_redirect(target, location, test_mode);
+    // As browsers do: 307 and 308 repeat the request as it was, the others fetch the new
+    // address with a plain GET.
+    if (response.status != 307 && response.status != 308) {
+      method = "GET";
+      body = nullptr;
+    }
+    target = std::move(location);
+  }
+}
+
+HttpResponse HttpSession::perform(std::string_view method, const std::string& target,
+                                  const Body* body, bool test_mode, std::string& location) {
   CURL* curl = handle_->curl.get();
   // Each request starts from the defaults; the connection cache survives the reset.
   curl_easy_reset(curl);
-  const std::string target = effective_url(url);
-  const bool to_test_server = target != url;
 
   HeaderList headers;
   headers.add("Accept: */*");
@@ -152,12 +235,12 @@ HttpResponse HttpSession::send(std::string_view method, const std::string& url, 
   if (body != nullptr) headers.add("Content-Type: " + std::string(body->content_type));
 
   HttpResponse response;
+  Transfer transfer{response.body, request_timeout(kStallTimeout)};
   char error_detail[CURL_ERROR_SIZE] = "";
   set(curl, CURLOPT_URL, target.c_str());
-  set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  set(curl, CURLOPT_MAXREDIRS, 30L);
+  set(curl, CURLOPT_PROTOCOLS_STR, test_mode ? "http,https" : "https");
+  // Redirects are followed by send(), which checks each one first.
+  set(curl, CURLOPT_FOLLOWLOCATION, 0L);
   set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   set(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
@@ -165,10 +248,16 @@ HttpResponse HttpSession::send(std::string_view method, const std::string& url, 
   set(curl, CURLOPT_HTTPHEADER, headers.list);
   set(curl, CURLOPT_NOSIGNAL, 1L);
   set(curl, CURLOPT_ERRORBUFFER, error_detail);
-  set(curl, CURLOPT_WRITEFUNCTION, append_to_string);
-  set(curl, CURLOPT_WRITEDATA, &response.body);
+  set(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_timeout(kConnectTimeout).count()));
+  set(curl, CURLOPT_WRITEFUNCTION, append_to_body);
+  set(curl, CURLOPT_WRITEDATA, &transfer);
+  set(curl, CURLOPT_HEADERFUNCTION, note_header);
+  set(curl, CURLOPT_HEADERDATA, &transfer);
+  set(curl, CURLOPT_NOPROGRESS, 0L);
+  set(curl, CURLOPT_XFERINFOFUNCTION, check_stall);
+  set(curl, CURLOPT_XFERINFODATA, &transfer);
   // The test server runs on this machine: no proxy stands between.
-  if (to_test_server) set(curl, CURLOPT_NOPROXY, "*");
+  if (test_mode) set(curl, CURLOPT_NOPROXY, "*");
   if (body != nullptr) {
     set(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->data.size()));
     set(curl, CURLOPT_POSTFIELDS, body->data.c_str());
@@ -180,10 +269,21 @@ HttpResponse HttpSession::send(std::string_view method, const std::string& url, 
     set(curl, CURLOPT_POST, 1L);
   }
 
-  if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
-    throw_for(code, error_detail, target);
+  const CURLcode code = curl_easy_perform(curl);
+  if (transfer.too_large) {
+    throw ReplyTooLarge("reply too large: more than " + std::to_string(kReplyCap) +
+                        " bytes once decoded (" + shown(target) + ")");
   }
+  if (transfer.stalled) {
+    throw Timeout("no byte received for " + seconds(transfer.stall_timeout) + " (" + shown(target) +
+                  ")");
+  }
+  if (code != CURLE_OK) throw_for(code, error_detail, target);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  char* redirect = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect) {
+    location = redirect;
+  }
   return response;
 }
 

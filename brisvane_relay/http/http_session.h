@@ -1,7 +1,10 @@
 // One HTTP client, as the translation clients use it: HTTPS with certificates verified,
-// redirects followed, gzip replies decoded, browser-like headers on every request, and the
-// connection kept between the requests of one client. Any failure to get a reply throws one of
-// the kinds of http_errors.h; a reply of any status is returned.
+// redirects followed to https only, gzip replies decoded, browser-like headers on every
+// request, and the connection kept between the requests of one client. A request never waits
+// for ever and a reply never grows without end: a connection that takes longer than 30 s, or
+// 30 s without a byte moving, ends it with Timeout, and a body over 4 MiB once decoded with
+// ReplyTooLarge. Any failure to get a reply throws one of the kinds of http_errors.h; a reply of
+// any status is returned.
 #pragma once
 
 #include <memory>
@@ -33,7 +36,11 @@ class HttpSession {
     const std::string& data;
     std::string_view content_type;
   };
+  // The request and the redirects it is allowed to follow.
   HttpResponse send(std::string_view method, const std::string& url, const Body* body);
+  // One exchange with `target`; `location` receives the address a redirect points to.
+  HttpResponse perform(std::string_view method, const std::string& target, const Body* body,
+                       bool test_mode, std::string& location);
 
   struct Handle;
   std::unique_ptr<Handle> handle_;

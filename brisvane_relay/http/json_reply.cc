@@ -8,11 +8,32 @@
 
 namespace brisvane_relay::http {
 
+namespace {
+
+// The parser's message without the text it last read: a diagnostic must not quote the reply.
+// "[json.exception.parse_error.101] parse error at line 1, column 1: syntax error while parsing
+// value - invalid literal; last read: '<'" -> "parse error at line 1, column 1: syntax error
+// while parsing value - invalid literal (byte 1 of the reply)".
+std::string without_reply_text(const nlohmann::json::parse_error& e) {
+  std::string_view message = e.what();
+  if (const auto id_end = message.find("] "); id_end != std::string_view::npos) {
+    message.remove_prefix(id_end + 2);
+  }
+  message = message.substr(0, message.find("; last read:"));
+  return std::string(message) + " (byte " + std::to_string(e.byte) + " of the reply)";
+}
+
+}  // namespace
+
 nlohmann::json parse_json_reply(const std::string& body) {
   try {
     return nlohmann::json::parse(body);
   } catch (const nlohmann::json::parse_error& e) {
-    throw JSONDecodeError(e.what());
+    throw JSONDecodeError(without_reply_text(e));
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double ("1e400"); the message would quote it.
+    throw JSONDecodeError("the reply holds a value that cannot be read (error " +
+                          std::to_string(e.id) + ")");
   }
 }
 
@@ -30,8 +51,10 @@ long long reply_integer(const nlohmann::json& value) {
     const double d = value.get<double>();
     if (std::trunc(d) == d && d >= -kLimit && d < kLimit) return static_cast<long long>(d);
   }
-  throw text::TypeError("expected an integer in the reply, not " +
-                        (value.is_number() ? value.dump() : std::string(value.type_name())));
+  // The kind of value only: a diagnostic never quotes the reply.
+  throw text::TypeError(
+      std::string("expected an integer in the reply, not ") +
+      (value.is_number() ? "a number out of range or with a fraction" : value.type_name()));
 }
 
 std::string json_with_spaced_separators(const nlohmann::ordered_json& value) {

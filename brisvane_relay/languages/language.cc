@@ -36,8 +36,9 @@ Language resolve_language(std::string_view name_or_code) {
   if (key == "zh-cn") key = "zh";  // the common tag of Simplified Chinese
   if (auto row = find_key(code_keys(), key)) return from_row(*row);
   if (auto row = find_key(name_keys(), key)) return from_row(*row);
+  // Escaped as repr() would: the argument may hold control characters meant for the terminal.
   throw services::UnknownLanguage("Couldn't recognize the given language (" +
-                                  std::string(name_or_code) + ")");
+                                  text::repr(name_or_code) + ")");
 }
 
 }  // namespace brisvane_relay::languages

@@ -10,6 +10,7 @@
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/json_reply.h"
+#include "brisvane_relay/services/deepl_replies.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
 #include "text/unicode/pystr.h"
@@ -106,14 +107,8 @@ json DeeplTranslate::call(const char* method, ordered_json params) {
   }
   const ordered_json body = request(method, std::move(params), ++request_id_);
   last_call_ = std::chrono::steady_clock::now();
-  const auto response = session_.post_json(kJsonRpcUrl, http::json_with_spaced_separators(body));
-  const json reply = http::parse_json_reply(response.body);
-  return http::read_reply([&]() -> json {
-    if (response.status != 200) {
-      throw DeeplTranslateException(http::reply_integer(reply.at("error").at("code")));
-    }
-    return reply.at("result");
-  });
+  return deepl::read_call_reply(
+      session_.post_json(kJsonRpcUrl, http::json_with_spaced_separators(body)));
 }
 
 DeeplTranslate::Translation DeeplTranslate::translate_text(const std::string& text,
@@ -124,8 +119,7 @@ DeeplTranslate::Translation DeeplTranslate::translate_text(const std::string& te
       "LMT_split_into_sentences",
       {{"texts", ordered_json::array({std::string(text::strip(text))})},
        {"lang", {{"lang_user_selected", "AUTO"}, {"user_preferred_langs", std::move(preferred)}}}});
-  const auto sentences = http::read_reply(
-      [&] { return split.at("splitted_texts").at(0).get<std::vector<std::string>>(); });
+  const auto sentences = deepl::read_sentences(split);
 
   ordered_json params;
   params["jobs"] = jobs_for(sentences);
@@ -134,23 +128,8 @@ DeeplTranslate::Translation DeeplTranslate::translate_text(const std::string& te
                     {"source_lang_user_selected", "AUTO"}};
   params["priority"] = 1;
   params["timestamp"] = job_timestamp(sentences);
-  const json translated = call("LMT_handle_jobs", std::move(params));
-
-  return http::read_reply([&]() -> Translation {
-    std::string result;
-    bool first = true;
-    for (const auto& translation : translated.at("translations")) {
-      const json& beams = translation.at("beams");
-      if (beams.empty()) continue;
-      if (!first) result += ' ';
-      result += beams.at(0).at("postprocessed_sentence").get<std::string>();
-      first = false;
-    }
-    const auto source = translated.find("source_lang");
-    return {result, source != translated.end() && source->is_string()
-                        ? source->get<std::string>()
-                        : split.value("lang", std::string("auto"))};
-  });
+  return deepl::read_translations(call("LMT_handle_jobs", std::move(params)), split,
+                                  sentences.size());
 }
 
 }  // namespace brisvane_relay::services

@@ -45,6 +45,12 @@ struct ParameterValueError : TranslatorError {
       : TranslatorError("ParameterValueError", message) {}
 };
 
+// The service answered, but its answer leaves part of the text untranslated.
+struct TranslationError : TranslatorError {
+  explicit TranslationError(const std::string& message)
+      : TranslatorError("TranslationError", message) {}
+};
+
 // The service refused every form of the request with an HTTP error status.
 struct RequestStatusError : TranslatorError {
   explicit RequestStatusError(const std::string& message)

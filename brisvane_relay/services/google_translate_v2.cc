@@ -6,57 +6,14 @@
 #include "brisvane_relay/http/form_encoding.h"
 #include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/services/errors.h"
+#include "brisvane_relay/services/google_replies.h"
 #include "brisvane_relay/services/service_codes.h"
 
 namespace brisvane_relay::services {
 namespace {
 
-using nlohmann::json;
-
 constexpr const char kSingleUrl[] = "https://translate.googleapis.com/translate_a/single";
 constexpr const char kExtensionUrl[] = "https://clients5.google.com/translate_a/t";
-
-std::string string_or(const json& object, const char* key, std::string fallback) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-// Segments of [translation, original, ...]; element 2 of the reply is the detected language.
-GoogleTranslateV2::Translation read_segments(const json& reply) {
-  std::string text;
-  for (const auto& segment : reply.at(0)) text += segment.at(0).get<std::string>();
-  const bool has_source = reply.size() > 2 && reply[2].is_string();
-  return {text, has_source ? reply[2].get<std::string>() : "auto"};
-}
-
-// [[translation, detected]] when the source is detected, [translation] otherwise.
-GoogleTranslateV2::Translation read_extension_reply(const json& reply) {
-  const json& first = reply.at(0);
-  if (first.is_string()) return {first.get<std::string>(), "auto"};
-  return {first.at(0).get<std::string>(), first.size() > 1 ? first[1].get<std::string>() : "auto"};
-}
-
-// {"sentences": [{"trans": ..., "orig": ...}, ...], "src": ...}
-GoogleTranslateV2::Translation read_sentences(const json& reply, std::string_view separator) {
-  std::string text;
-  bool first = true;
-  for (const auto& sentence : reply.at("sentences")) {
-    if (!sentence.contains("trans")) continue;  // transliteration entries
-    if (!first) text += separator;
-    text += sentence.at("trans").get<std::string>();
-    first = false;
-  }
-  std::string source = string_or(reply, "src", "");
-  if (source.empty() && reply.contains("ld_result")) {
-    const json& detection = reply.at("ld_result");
-    for (const char* list : {"srclangs", "extended_srclangs"}) {
-      if (source.empty() && detection.contains(list) && !detection.at(list).empty()) {
-        source = detection.at(list).at(0).get<std::string>();
-      }
-    }
-  }
-  return {text, source.empty() ? "auto" : source};
-}
 
 }  // namespace
 
@@ -87,12 +44,12 @@ GoogleTranslateV2::Translation GoogleTranslateV2::translate_text(const std::stri
     auto [status, reply] = reply_to(
         std::string(kSingleUrl) + "?" +
         http::form_encode({{"client", "gtx"}, {"dt", "t"}, {"sl", "auto"}, {"tl", tl}, {"q", q}}));
-    if (status < 400) return read_segments(reply);
+    if (status < 400) return google::read_segments(reply);
 
     std::tie(status, reply) = reply_to(
         std::string(kExtensionUrl) + "?" +
         http::form_encode({{"client", "dict-chrome-ex"}, {"sl", "auto"}, {"tl", tl}, {"q", q}}));
-    if (status < 400) return read_extension_reply(reply);
+    if (status < 400) return google::read_extension_reply(reply);
 
     std::tie(status, reply) = reply_to(std::string(kSingleUrl) + "?" +
                                        http::form_encode({{"dt", "t"},
@@ -113,7 +70,7 @@ GoogleTranslateV2::Translation GoogleTranslateV2::translate_text(const std::stri
                                                           {"tl", tl},
                                                           {"dj", "1"},
                                                           {"source", "bubble"}}));
-    if (status < 400) return read_sentences(reply, " ");
+    if (status < 400) return google::read_sentences(reply, " ");
 
     std::tie(status, reply) = reply_to(std::string(kSingleUrl) + "?" +
                                        http::form_encode({{"client", "gtx"},
@@ -124,7 +81,7 @@ GoogleTranslateV2::Translation GoogleTranslateV2::translate_text(const std::stri
                                                           {"q", q},
                                                           {"sl", "auto"},
                                                           {"tl", tl}}));
-    if (status < 400) return read_sentences(reply, "");
+    if (status < 400) return google::read_sentences(reply, "");
     throw RequestStatusError("Google refused every form of the request (last status " +
                              std::to_string(status) + ")");
   });

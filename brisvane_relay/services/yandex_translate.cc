@@ -4,9 +4,9 @@
 #include <random>
 
 #include "brisvane_relay/http/form_encoding.h"
-#include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
+#include "brisvane_relay/services/yandex_replies.h"
 
 namespace brisvane_relay::services {
 namespace {
@@ -22,14 +22,6 @@ std::string random_client_id() {
   std::string id;
   for (int i = 0; i < 32; ++i) id += kHex[digit(seed)];
   return id;
-}
-
-// Yandex answers {"code": 200, ...} when it accepted the request.
-json checked_reply(const http::HttpResponse& response) {
-  json reply = http::parse_json_reply(response.body);
-  const long long code = http::read_reply([&] { return http::reply_integer(reply.at("code")); });
-  if (response.status >= 400 || code != 200) throw YandexTranslateException(code);
-  return reply;
 }
 
 }  // namespace
@@ -52,20 +44,17 @@ std::string YandexTranslate::service_code(const languages::Language& language) c
 
 YandexTranslate::Translation YandexTranslate::translate_text(const std::string& text,
                                                              const std::string& destination) {
-  const json detected = checked_reply(
+  const json detected = yandex::checked_reply(
       session_.get_with_form(std::string(kApiUrl) + "detect?" +
                                  http::form_encode({{"ucid", client_id_}, {"srv", "android"}}),
                              http::form_encode({{"text", text}, {"hint", "en"}})));
-  const std::string source =
-      http::read_reply([&] { return detected.at("lang").get<std::string>(); });
+  const std::string source = yandex::read_detected_language(detected);
 
-  const json translated = checked_reply(session_.post_form(
+  const json translated = yandex::checked_reply(session_.post_form(
       std::string(kApiUrl) + "translate?" +
           http::form_encode({{"ucid", client_id_}, {"srv", "android"}, {"format", "text"}}),
       http::form_encode({{"text", text}, {"lang", source + "-" + destination}})));
-  return http::read_reply([&]() -> Translation {
-    return {translated.at("text").at(0).get<std::string>(), source};
-  });
+  return {yandex::read_translation(translated), source};
 }
 
 }  // namespace brisvane_relay::services

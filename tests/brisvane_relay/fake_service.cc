@@ -146,15 +146,35 @@ void FakeService::answer(int connection) {
     requests_.push_back(request);
     if (handler_) reply = handler_(request);
   }
+  if (reply.raw) {
+    reply.raw(connection);
+    return;
+  }
   const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +
                           "\r\nContent-Type: " + reply.content_type +
                           "\r\nContent-Length: " + std::to_string(reply.body.size()) +
                           (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) +
                           "\r\nConnection: close\r\n\r\n" + reply.body;
-  for (std::size_t sent = 0; sent < out.size();) {
-    const ssize_t n = write(connection, out.data() + sent, out.size() - sent);
-    if (n <= 0) return;
-    sent += static_cast<std::size_t>(n);
+  send_all(connection, out);
+}
+
+bool send_all(int connection, std::string_view data) {
+  while (!data.empty()) {
+    // No SIGPIPE when the program has already closed the connection.
+    const ssize_t n = send(connection, data.data(), data.size(), MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void wait_for_close(int connection, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  char buffer[4096];
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd waiting{connection, POLLIN, 0};
+    if (poll(&waiting, 1, 50) <= 0) continue;
+    if (read(connection, buffer, sizeof buffer) <= 0) return;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,7 +26,12 @@ struct RecordedRequest {
   std::chrono::steady_clock::time_point received;
 };
 
+// Writes a whole reply, head included, to the connection, the way a hostile or broken service
+// would: slowly, never, or without end.
+using RawReply = std::function<void(int connection)>;
+
 struct Reply {
+  Reply(RawReply raw) : status(0), raw(std::move(raw)) {}
   Reply(int status = 200, std::string body = "",
         std::string content_type = "application/json; charset=utf-8", std::string location = "")
       : status(status),
@@ -37,7 +43,13 @@ struct Reply {
   std::string body;
   std::string content_type;
   std::string location;  // sent as a Location header when not empty
+  RawReply raw;          // when set, sends the reply in place of the fields above
 };
+
+// Writes `data` to a connection; false once the peer has gone.
+bool send_all(int connection, std::string_view data);
+// Waits until the peer closes the connection, for `limit` at most.
+void wait_for_close(int connection, std::chrono::milliseconds limit);
 
 class FakeService {
  public:

@@ -1,0 +1,375 @@
+// brisvane_relay against services that misbehave: silence, a slow drip, a reply without end, a
+// gzip bomb, redirects away from the service, replies that drop sentences, and diagnostics
+// that must not quote what a service sent. The timeouts are shortened by the test setting.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "brisvane_relay/environment.h"
+#include "brisvane_relay/http/http_errors.h"
+#include "brisvane_relay/http/redirect_policy.h"
+#include "fake_service.h"
+#include "run_program.h"
+
+namespace relay_test {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr char kTimeoutMs[] = "1000";
+const std::vector<std::string> kProviders = {"googlev2", "deepl", "yandex"};
+
+struct RawCase {
+  const char* what;
+  RawReply reply;
+  std::vector<std::string> providers;
+};
+
+class Hardened : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { service_ = std::make_unique<FakeService>(); }
+  static void TearDownTestSuite() { service_.reset(); }
+  void SetUp() override { service_->reset(); }
+
+  static ProgramRun relay(const std::vector<std::string>& args, int port = 0) {
+    return run_program(BRISVANE_RELAY_PROGRAM, args,
+                       {{"BRISVANE_RELAY_TEST_BASE_URL",
+                         "http://127.0.0.1:" + std::to_string(port ? port : service_->port())},
+                        {"BRISVANE_RELAY_TEST_DEEPL_PACING_MS", "0"},
+                        {"BRISVANE_RELAY_TEST_TIMEOUT_MS", kTimeoutMs}});
+  }
+  static std::vector<RecordedRequest> requests() { return service_->requests(); }
+  static void answer(FakeService::Handler handler) { service_->reset(std::move(handler)); }
+
+  // Each case, with each of its providers: status 1, nothing printed, `err_start` on stderr.
+  static void expect_each_to_fail(std::span<const RawCase> cases, std::string_view err_start) {
+    for (const auto& c : cases) {
+      for (const auto& provider : c.providers) {
+        answer([&](const RecordedRequest&) { return Reply{c.reply}; });
+        const ProgramRun run = relay({provider, "de", "Hello"});
+        EXPECT_EQ(run.status, 1) << c.what << " " << provider;
+        EXPECT_EQ(run.out, "") << c.what << " " << provider;
+        EXPECT_TRUE(run.err.starts_with(err_start)) << c.what << " " << provider << ": " << run.err;
+      }
+    }
+  }
+
+  static std::unique_ptr<FakeService> service_;
+};
+
+std::unique_ptr<FakeService> Hardened::service_;
+
+std::string head(std::string_view extra_headers) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + std::string(extra_headers) +
+         "Connection: close\r\n\r\n";
+}
+
+// `size` blanks (white space, to a JSON reader) compressed with gzip: a small body that
+// decodes to a large one.
+std::string gzip_of_blanks(std::size_t size) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("deflateInit2");
+  }
+  std::string chunk(1 << 20, ' ');
+  std::string out;
+  char buffer[1 << 16];
+  for (std::size_t left = size; left > 0 || stream.avail_in > 0;) {
+    if (stream.avail_in == 0) {
+      const std::size_t n = std::min(left, chunk.size());
+      stream.next_in = reinterpret_cast<Bytef*>(chunk.data());
+      stream.avail_in = static_cast<uInt>(n);
+      left -= n;
+    }
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    deflate(&stream, Z_NO_FLUSH);
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  }
+  int status = Z_OK;
+  while (status != Z_STREAM_END) {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    status = deflate(&stream, Z_FINISH);
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  }
+  deflateEnd(&stream);
+  return out;
+}
+
+// A port where connections are never accepted: the listener's queue is already full, so the
+// system drops every further attempt and a connect waits until the caller gives up.
+class UnansweredPort {
+ public:
+  UnansweredPort() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener_, 0) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("cannot listen");
+    }
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  ~UnansweredPort() {
+    for (const int filler : fillers_) close(filler);
+    close(listener_);
+  }
+  UnansweredPort(const UnansweredPort&) = delete;
+  UnansweredPort& operator=(const UnansweredPort&) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  int fillers_[3] = {-1, -1, -1};
+};
+
+// --- Timeouts: a silent service ends the run, a slow one that keeps sending does not.
+
+// Every client shares one HTTP session, so the stalls within a reply need one client only.
+TEST_F(Hardened, EndsTheRunWhenAServiceStopsSending) {
+  const RawCase cases[] = {
+      {"nothing at all", [](int c) { wait_for_close(c, 20s); }, kProviders},
+      {"half a head",
+       [](int c) {
+         send_all(c, "HTTP/1.1 200 OK\r\nContent-");
+         wait_for_close(c, 20s);
+       },
+       {"yandex"}},
+      {"part of the body",
+       [](int c) {
+         send_all(c, head("Content-Length: 100\r\n") + "[[[\"Hal");
+         wait_for_close(c, 20s);
+       },
+       {"googlev2"}},
+  };
+  expect_each_to_fail(cases, "Timeout: no byte received for 1 s (http://127.0.0.1:");
+}
+
+TEST_F(Hardened, EndsTheRunWhenTheConnectionIsNeverAccepted) {
+  const UnansweredPort port;
+  for (const auto& provider : kProviders) {
+    const ProgramRun run = relay({provider, "de", "Hello"}, port.port());
+    EXPECT_EQ(run.status, 1) << provider;
+    EXPECT_EQ(run.out, "") << provider;
+    EXPECT_TRUE(run.err.starts_with("Timeout: ")) << provider << ": " << run.err;
+  }
+}
+
+TEST_F(Hardened, WaitsForASlowReplyThatKeepsMoving) {
+  const std::string body = R"([[["Hallo","Hello"]],null,"en"])";
+  answer([&](const RecordedRequest&) {
+    return Reply{[&](int c) {
+      send_all(c, head("Content-Length: " + std::to_string(body.size()) + "\r\n"));
+      // Eight pieces 400 ms apart: three seconds in all, never a second without a byte.
+      const std::size_t piece = (body.size() + 7) / 8;
+      for (std::size_t at = 0; at < body.size(); at += piece) {
+        std::this_thread::sleep_for(400ms);
+        if (!send_all(c, std::string_view(body).substr(at, piece))) return;
+      }
+    }};
+  });
+  const ProgramRun run = relay({"googlev2", "de", "Hello"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Hallo\n");
+}
+
+// --- The reply cap: a few MB pass, more is cut off while it arrives.
+
+TEST_F(Hardened, RefusesAReplyLargerThanAnyTranslation) {
+  const std::string bomb = gzip_of_blanks(64u << 20);
+  const RawCase cases[] = {
+      {"a body without end",
+       [](int c) {
+         send_all(c, head(""));
+         const std::string chunk(1 << 16, ' ');
+         while (send_all(c, chunk)) {
+         }
+       },
+       kProviders},
+      {"64 MiB of gzip in a small body",
+       [&](int c) {
+         send_all(c, head("Content-Encoding: gzip\r\nContent-Length: " +
+                          std::to_string(bomb.size()) + "\r\n") +
+                         bomb);
+       },
+       kProviders},
+  };
+  expect_each_to_fail(cases,
+                      "ReplyTooLarge: reply too large: more than 4194304 bytes once decoded "
+                      "(http://127.0.0.1:");
+}
+
+TEST_F(Hardened, PrintsALongTranslationBelowTheCap) {
+  const std::string long_text(3u << 20, 'a');
+  answer([&](const RecordedRequest&) {
+    return Reply{200, json::array({json::array({json::array({long_text, "x"})})}).dump()};
+  });
+  const ProgramRun run = relay({"googlev2", "de", "Hello"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, long_text + "\n");
+}
+
+// --- Redirects
+
+TEST(RedirectPolicy, FollowsOnlyHttpsAndInTestModeOnlyThisMachine) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool test_mode;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"https://translate.googleapis.com/a", "https://www.google.com/b?q=x", false, true},
+      {"https://translate.googleapis.com/a", "http://translate.googleapis.com/a", false, false},
+      {"https://www2.deepl.com/jsonrpc", "ftp://www2.deepl.com/jsonrpc", false, false},
+      {"https://www2.deepl.com/jsonrpc", "not a url", false, false},
+      {"http://127.0.0.1:5000/a", "http://127.0.0.1:6000/b", true, true},
+      {"http://127.0.0.1:5000/a", "http://localhost/b", true, true},
+      {"http://127.0.0.1:5000/a", "https://[::1]:7000/b", true, true},
+      {"http://127.0.0.1:5000/a", "http://example.com/b", true, false},
+      {"http://127.0.0.1:5000/a", "https://example.com/b", true, false},
+      {"https://127.0.0.1:5000/a", "http://127.0.0.1:5000/b", true, false},
+  };
+  for (const auto& c : cases) {
+    bool followed = true;
+    try {
+      brisvane_relay::http::check_redirect(c.from, c.to, c.test_mode);
+    } catch (const brisvane_relay::http::InvalidRedirect& e) {
+      followed = false;
+      EXPECT_EQ(std::string(e.what()).find("/b"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(followed, c.followed) << c.from << " -> " << c.to << " test mode " << c.test_mode;
+  }
+}
+
+TEST_F(Hardened, FollowsNoRedirectOffThisMachineNorForEver) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://192.0.2.1:8080/translate?q=Hello",
+       "InvalidRedirect: refused a redirect to http://192.0.2.1: the test server may redirect "
+       "only to this machine\n"},
+      {"/again", "TooManyRedirects: Maximum (30) redirects followed (http://127.0.0.1:"},
+  };
+  for (const auto& [location, err] : cases) {
+    answer([&](const RecordedRequest&) { return Reply{302, "", "text/plain", location}; });
+    const ProgramRun run = relay({"googlev2", "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << location;
+    EXPECT_EQ(run.out, "") << location;
+    EXPECT_TRUE(run.err.starts_with(err)) << location << ": " << run.err;
+    EXPECT_EQ(requests().size(), location.starts_with("/") ? 31u : 1u) << location;
+  }
+}
+
+// --- DeepL: every sentence needs its translation.
+
+TEST_F(Hardened, RefusesADeeplReplyThatDropsASentence) {
+  const json three = {"One.", "Two.", "Three."};
+  const auto beams = [](const char* s) {
+    return json{{"beams", {{{"postprocessed_sentence", s}}}}};
+  };
+  struct Case {
+    json sentences;
+    json translations;
+    std::string err;
+  };
+  const Case cases[] = {
+      {three,
+       {beams("Eins."), {{"beams", json::array()}}, beams("Drei.")},
+       "TranslationError: DeepL gave sentence 2 of 3 no translation\n"},
+      {three,
+       {beams("Eins."), beams("Drei.")},
+       "TranslationError: DeepL gave 2 translations for 3 sentences\n"},
+      {json::array(), json::array(), "TranslationError: DeepL split the text into no sentences\n"},
+  };
+  for (const auto& c : cases) {
+    answer([&](const RecordedRequest& r) {
+      if (r.path == "/web") return Reply{500, "", "text/plain"};
+      const json call = json::parse(r.body);
+      const json result = call.at("method") == "LMT_split_into_sentences"
+                              ? json{{"lang", "EN"}, {"splitted_texts", json::array({c.sentences})}}
+                              : json{{"translations", c.translations}, {"source_lang", "EN"}};
+      return Reply{200, json{{"jsonrpc", "2.0"}, {"id", call.at("id")}, {"result", result}}.dump()};
+    });
+    const ProgramRun run = relay({"deepl", "de", "One. Two. Three."});
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// --- Diagnostics: the kind of failure and where, never what the service sent.
+
+TEST_F(Hardened, NeverQuotesTheReplyInADiagnostic) {
+  struct Case {
+    std::string provider;
+    Reply reply;
+    std::string err_start;
+  };
+  const Case cases[] = {
+      {"googlev2", {200, "<html>SECRET page</html>", "text/html"}, "JSONDecodeError: parse error "},
+      {"googlev2", {200, R"({"SECRET": 1e400})"}, "JSONDecodeError: "},
+      {"googlev2", {200, R"([[[1, "SECRET"]]])"}, "TypeError: "},
+      {"googlev2", {200, R"([["SECRET"]])"}, "TypeError: "},
+      {"yandex", {403, R"({"code": 4.5, "message": "SECRET"})"}, "TypeError: "},
+      {"deepl", {503, R"({"SECRET": "SECRET"})"}, "KeyError: "},
+  };
+  for (const auto& c : cases) {
+    answer([&](const RecordedRequest&) { return c.reply; });
+    const ProgramRun run = relay({c.provider, "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << c.reply.body;
+    EXPECT_TRUE(run.err.starts_with(c.err_start)) << c.reply.body << ": " << run.err;
+    for (const char* quoted : {"SECRET", "<html", "1e400", "4.5"}) {
+      EXPECT_EQ(run.err.find(quoted), std::string::npos) << c.reply.body << ": " << run.err;
+    }
+  }
+}
+
+TEST_F(Hardened, EscapesAnUnknownLanguageNameAsReprDoes) {
+  const ProgramRun run = relay({"googlev2", "x\x1b[2J\ty", "Hello"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "UnknownLanguage: Couldn't recognize the given language ('x\\x1b[2J\\ty')\n");
+  EXPECT_TRUE(requests().empty());
+}
+
+// --- The shorter timeouts are a test setting: they hold only beside the test address.
+
+TEST(TestSettings, ShortenTheTimeoutsOnlyInTestMode) {
+  constexpr std::chrono::milliseconds kNormal{30000};
+  setenv("BRISVANE_RELAY_TEST_TIMEOUT_MS", "5", 1);
+  unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
+  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), kNormal);
+  setenv("BRISVANE_RELAY_TEST_BASE_URL", "http://127.0.0.1:1", 1);
+  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), 5ms);
+  setenv("BRISVANE_RELAY_TEST_TIMEOUT_MS", "99999", 1);
+  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), kNormal);
+  unsetenv("BRISVANE_RELAY_TEST_TIMEOUT_MS");
+  unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
+}
+
+}  // namespace
+}  // namespace relay_test
