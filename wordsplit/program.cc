@@ -27,6 +27,12 @@ int run(const std::vector<std::string>& args, const std::filesystem::path& word_
   }
   text::platform::write_with_line_separators(out, output + "\n");
   out.flush();
+  // Nothing is left to write the exception line to: the failure goes to `err`.
+  if (!out) {
+    err << "OSError: the result could not be written to standard output\n";
+    err.flush();
+    return 1;
+  }
   return 0;
 }
 

@@ -1,8 +1,15 @@
-// The whole program in-process: its command line, its output and the exception line.
+// The whole program in-process: its command line, its output and the exception line; one test
+// runs the built program, whose standard output is then a full device.
 #include "wordsplit/program.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "count_folder.h"
@@ -101,6 +108,24 @@ TEST(Program, SplitsALongTextKeepingItsCharacters) {
     return s;
   };
   EXPECT_EQ(without_blanks(o.out), without_blanks(text));
+}
+
+// Former bug: a result that could not be written (a full disk) ended the run with status 0 and
+// nothing said. Standard output is /dev/full here, so the exception line cannot go there either.
+TEST(Program, ReportsAFailedWriteOnStandardErrorWithStatusOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::filesystem::path err_file =
+      std::filesystem::temp_directory_path() /
+      ("wordsplit_err_" + std::to_string(std::random_device{}()));
+  const std::string command = std::string("'") + WORDSPLIT_PROGRAM +
+                              "' --text thisisatest >/dev/full 2>'" + err_file.string() + "'";
+  const int status = std::system(command.c_str());
+  std::ifstream err_stream(err_file);
+  const std::string err((std::istreambuf_iterator<char>(err_stream)), {});
+  std::filesystem::remove(err_file);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(err, "OSError: the result could not be written to standard output\n");
 }
 
 }  // namespace
