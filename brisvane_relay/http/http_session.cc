@@ -109,7 +109,7 @@ std::string shown(const std::string& url) {
   return url.substr(0, url.find('?'));
 }
 
-std::string seconds(std::chrono::milliseconds duration) {
+std::string duration_text(std::chrono::milliseconds duration) {
   const auto ms = duration.count();
   return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
 }
@@ -275,8 +275,8 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
                         " bytes once decoded (" + shown(target) + ")");
   }
   if (transfer.stalled) {
-    throw Timeout("no byte received for " + seconds(transfer.stall_timeout) + " (" + shown(target) +
-                  ")");
+    throw Timeout("no byte received for " + duration_text(transfer.stall_timeout) + " (" +
+                  shown(target) + ")");
   }
   if (code != CURLE_OK) throw_for(code, error_detail, target);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
