@@ -26,4 +26,16 @@ Entries read_each(TokenList& tokens, const Entry& initial, Read read) {
   return output;
 }
 
+// read_each for a reader that also turns an IndexError into the failure value.
+template <class Read>
+Entries read_each_catching_index_errors(TokenList& tokens, const Entry& initial, Read read) {
+  return read_each(tokens, initial, [&read](auto& token) -> Entry {
+    try {
+      return read(token);
+    } catch (const text::IndexError&) {
+      return Entry::Failure();
+    }
+  });
+}
+
 }  // namespace verbalist

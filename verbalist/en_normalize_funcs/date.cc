@@ -1,9 +1,0 @@
-// The DATE verbaliser. Its readings are not built yet: every token fails, so the
-// dispatch outputs it as written.
-#include "verbalist/en_normalize_funcs/verbalisers.h"
-
-namespace verbalist::verbalisers {
-
-Entries date(TokenList tokens) { return Entries(tokens.size(), Entry::Failure()); }
-
-}  // namespace verbalist::verbalisers
