@@ -47,6 +47,14 @@ const Verbaliser& verbaliser_named(std::span<const Verbaliser> table, std::strin
   throw text::KeyError("'" + std::string(name) + "'");
 }
 
+// «1990s», «1990's»: a decade, whose lone letter is its plural ending, not a letter to name.
+bool is_plural_number(std::string_view stem) {
+  std::size_t digits = 0;
+  while (digits < stem.size() && is_ascii_digit(stem[digits])) ++digits;
+  const std::string_view ending = stem.substr(digits);
+  return digits > 0 && (ending == "s" || ending == "'s");
+}
+
 std::string ascii_letters(std::string_view s) {
   std::string out;
   for (char c : s) {
@@ -77,7 +85,8 @@ std::optional<std::string> read_token(std::span<const Verbaliser> table, const s
     reading = fix_electronic(text_of(pred));
   } else if (label == "letters") {
     reading = fix_letters(text_of(pred));
-  } else if (word_no_punc.size() == 1 && word_no_punc != "a" && word_no_punc != "A") {
+  } else if (word_no_punc.size() == 1 && word_no_punc != "a" && word_no_punc != "A" &&
+             !is_plural_number(stem)) {
     // A lone letter is spoken by name, whatever the verbaliser made of the token: «B-52» ->
     // «bee-52».
     reading = text::replace_all(stem, word_no_punc, *letter_name(word_no_punc[0]));

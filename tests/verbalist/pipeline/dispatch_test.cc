@@ -104,6 +104,12 @@ TEST(Predict, NamesSingleLettersOutsideLetterClasses) {
       {"ELECTRONIC", "c", "read see"},
       {"LETTERS", "B", "read bee"},
       {"PLAIN", "fail", "fail"},  // an unread token keeps its letters
+      // The plural ending of a number is no letter: the reading stays.
+      {"DATE", "1990s", "read 1990s"},
+      {"DATE", "1990's", "read 1990's"},
+      {"DATE", "s", "ass"},
+      {"DATE", "1990S", "1990ass"},
+      {"CARDINAL", "5s", "read 5s"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
