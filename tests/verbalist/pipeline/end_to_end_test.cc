@@ -133,6 +133,30 @@ TEST(EndToEnd, ReadsNumbersAloud) {
   }
 }
 
+// Days, months, years and decades the model classes as dates are read aloud.
+TEST(EndToEnd, ReadsDatesAloud) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"He was born on 5 May 1990.", "He was born on the fifth of may nineteen ninety.\n"},
+      {"On November 4, 2004 the law passed.",
+       "On november fourth two thousand four the law passed.\n"},
+      {"It was built in the 1990s.", "It was built in the nineteen nineties.\n"},
+      {"It opened in 1850 and closed in 2010.",
+       "It opened in eighteen fifty and closed in twenty ten.\n"},
+      {"Born Jan 5, 2009 in town.", "Born january fifth two thousand nine in town.\n"},
+      {"It happened in 2005-12-25 maybe.",
+       "It happened in the twenty fifth of december two thousand five maybe.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 // Amounts of money, measures, letter sequences and British spellings, as a reader says them.
 TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
