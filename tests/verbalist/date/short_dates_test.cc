@@ -69,6 +69,8 @@ TEST(OneSegmentDate, ReadsNumbersAndYears) {
 
 TEST(OneSegmentDate, NumberWordsBeyondTheirRangeLeaveTheVerbaliser) {
   EXPECT_EQ(read(std::string(400, '9')), "!OverflowError");
+  EXPECT_EQ(read(std::string(400, '9') + " Jan"), "!OverflowError");
+  EXPECT_EQ(read("Jan " + std::string(400, '9')), kFail);  // a long year has no reading
 }
 
 TEST(TwoSegmentDate, ReadsPluralYearsAndDaysBeforeAMonth) {
