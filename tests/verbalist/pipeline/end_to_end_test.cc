@@ -234,11 +234,11 @@ TEST(EndToEnd, ReadsWebAddressesAndTelephonesAloud) {
     EXPECT_EQ(o.out, c.spoken) << c.text;
   }
   // The tokenizer reads a dash between two numbers as a range («ages 5-10»), so no telephone
-  // number reaches the model here; both numbers are still there.
+  // number reaches the model here; both numbers are still there (the model takes 1234 for a
+  // year).
   const Outcome range = run(kProgram, "Call 555-1234 now.");
   EXPECT_EQ(range.status, 0) << range.err;
-  EXPECT_EQ(range.out.rfind("Call five hundred fifty five to ", 0), 0u) << range.out;
-  EXPECT_NE(range.out.find("1234"), std::string::npos) << range.out;
+  EXPECT_EQ(range.out, "Call five hundred fifty five to twelve thirty four now.\n");
 }
 
 // House and road numbers are read aloud. The tokenizer cuts a road name from its number

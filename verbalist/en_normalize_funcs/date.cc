@@ -1,7 +1,7 @@
-// The DATE verbaliser: each token is cut into segments (runs of ASCII letters, digits and
-// apostrophes), read by the reading for its number of segments, then given an era reading
-// when it ends in bc, ad, ce, bce or af, and a doubled "the" is trimmed. Tested by
-// tests/verbalist/date/.
+// The DATE verbaliser, its readings in date/. Each token is cut into segments (runs of ASCII
+// letters, digits and apostrophes), read by the reading for its number of segments, then given
+// an era reading when it ends in bc, ad, ce, bce or af, and a doubled "the" is trimmed. Tested
+// by tests/verbalist/date/.
 #include <algorithm>
 #include <array>
 #include <string>
