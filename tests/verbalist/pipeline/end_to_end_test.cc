@@ -147,6 +147,8 @@ TEST(EndToEnd, ReadsDatesAloud) {
       {"It opened in 1850 and closed in 2010.",
        "It opened in eighteen fifty and closed in twenty ten.\n"},
       {"Born Jan 5, 2009 in town.", "Born january fifth two thousand nine in town.\n"},
+      {"The report of 25/12/2005 says so.",
+       "The report of the twenty fifth of december two thousand five says so.\n"},
       {"It happened in 2005-12-25 maybe.",
        "It happened in the twenty fifth of december two thousand five maybe.\n"},
   };
