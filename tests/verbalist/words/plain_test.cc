@@ -45,6 +45,8 @@ TEST(Plain, HandsDigitsWithoutLettersToCardinal) {
 TEST(Plain, HandsDigitsWithAMonthToDate) {
   for (const std::string_view token : {"Jan2009", "5May", "Ma5y", "sept.5", "12-DEC-2020"})
     EXPECT_EQ(read(verbalisers::plain, token), read(verbalisers::date, token)) << token;
+  EXPECT_EQ(read(verbalisers::plain, "Jan2009"), "january two thousand nine");
+  EXPECT_EQ(read(verbalisers::plain, "June05"), "june fifth");
 }
 
 TEST(Plain, ReadsOtherMixesPieceByPiece) {
