@@ -1,12 +1,15 @@
 // Regex over PCRE2 8-bit (UTF + UCP, newline LF). The pattern is translated once from
-// Python syntax (pattern_translation.cc), compiled once and JIT-compiled when the library
-// can; each call makes its own match data, so one Regex serves many threads.
+// Python syntax (pattern_translation.cc) and compiled once; each call makes its own match
+// data, so one Regex serves many threads. JIT compiling costs more than most patterns ever
+// save in a short run, so a pattern is JIT-compiled only once it has scanned enough text.
 // Tested by regex_test.cc (against Python's re).
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "text/regex/regex.h"
 
 #include <pcre2.h>
 
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #include "text/errors.h"
@@ -67,9 +70,30 @@ std::size_t Match::end(std::size_t i) const {
 
 // --- Regex
 
+// The work, in subject bytes scanned, after which a pattern is JIT-compiled, and what each
+// match call counts on top of its bytes. Measured here: JIT-compiling one of this system's
+// patterns takes as long as the interpreter takes to scan some kilobytes.
+constexpr std::size_t kJitAfterBytes = 8 * 1024;
+constexpr std::size_t kBytesPerCall = 32;
+
 struct Regex::Impl {
-  CodePtr code;
+  CodePtr code;  // interpreted; never changed once built
   std::size_t groups = 0;
+
+  // The code to match with: the interpreted one until the pattern has done enough work, then
+  // its JIT-compiled copy (or the interpreted one again where the JIT cannot compile it).
+  // Once settled, a call costs one atomic load; until then the count is a relaxed load and
+  // store, where a lost increment only delays the JIT a little.
+  const pcre2_code* code_to_match() const {
+    if (const pcre2_code* settled = settled_.load(std::memory_order_acquire)) return settled;
+    return work_.load(std::memory_order_relaxed) < kJitAfterBytes ? code.get() : settle();
+  }
+
+  void count_work(std::size_t bytes) const {
+    if (settled_.load(std::memory_order_relaxed)) return;
+    work_.store(work_.load(std::memory_order_relaxed) + bytes + kBytesPerCall,
+                std::memory_order_relaxed);
+  }
 
   long group_of_name(std::string_view name) const {
     const std::string z(name);
@@ -78,6 +102,25 @@ struct Regex::Impl {
     return n < 0 ? -1 : n;
   }
 
+ private:
+  // JIT-compiles a copy, so that threads matching with the interpreted code meanwhile read
+  // code that never changes.
+  const pcre2_code* settle() const {
+    std::call_once(jit_once_, [this] {
+      CodePtr copy(pcre2_code_copy(code.get()));
+      if (copy && pcre2_jit_compile(copy.get(), PCRE2_JIT_COMPLETE) == 0)
+        jit_code_ = std::move(copy);
+      settled_.store(jit_code_ ? jit_code_.get() : code.get(), std::memory_order_release);
+    });
+    return settled_.load(std::memory_order_acquire);
+  }
+
+  mutable std::atomic<std::size_t> work_{0};
+  mutable std::once_flag jit_once_;
+  mutable CodePtr jit_code_;
+  mutable std::atomic<const pcre2_code*> settled_{nullptr};
+
+ public:
   // One matching session: its own match data; checks the subject's UTF-8 once, then trusts
   // it. (A member of Impl, since Match's fields are open to Regex and its members only.)
   class Matcher {
@@ -91,18 +134,19 @@ struct Regex::Impl {
       if (pos > s.size()) return std::nullopt;
       if (utf_checked_) options |= PCRE2_NO_UTF_CHECK;
       const auto subject = reinterpret_cast<PCRE2_SPTR>(s.data());
-      const pcre2_code* code = impl_.code.get();
+      const pcre2_code* code = impl_.code_to_match();
       int rc = pcre2_match(code, subject, s.size(), pos, options, data_.get(), nullptr);
       if (rc == PCRE2_ERROR_JIT_STACKLIMIT)  // the interpreter keeps its stack on the heap
         rc =
             pcre2_match(code, subject, s.size(), pos, options | PCRE2_NO_JIT, data_.get(), nullptr);
+      const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data_.get());
+      impl_.count_work(rc < 0 ? s.size() - pos : ovector[1] > pos ? ovector[1] - pos : 0);
       if (rc == PCRE2_ERROR_NOMATCH) {
         utf_checked_ = true;
         return std::nullopt;
       }
       if (rc < 0) fail(rc, pos);
       utf_checked_ = true;
-      const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data_.get());
       Match m;
       m.subject_ = s;
       m.spans_.resize(impl_.groups + 1);
@@ -175,7 +219,6 @@ Regex::Regex(std::string_view pattern, unsigned flags) : impl_(std::make_unique<
     throw std::invalid_argument(error_message(error) + " at position " + std::to_string(at) +
                                 in_pattern());
   }
-  pcre2_jit_compile(impl_->code.get(), PCRE2_JIT_COMPLETE);  // without JIT it still matches
   uint32_t captures = 0;
   pcre2_pattern_info(impl_->code.get(), PCRE2_INFO_CAPTURECOUNT, &captures);
   impl_->groups = captures;

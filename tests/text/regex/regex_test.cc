@@ -343,9 +343,22 @@ std::string code_point_ranges(const Regex& r) {
   return out;
 }
 
-std::string run_cpp(const Case& c) {
+// Text enough for any pattern to have done the work after which it is JIT-compiled.
+const std::string& long_text() {
+  static const std::string text = [] {
+    std::string s;
+    while (s.size() < 256 * 1024) s += "On May 5, 2019 the 3 cats: a/b x-y (é٣) ! ";
+    return s;
+  }();
+  return text;
+}
+
+// Interpreted and JIT-compiled patterns must answer alike: `warmed` first puts the pattern to
+// work on a long text.
+std::string run_cpp(const Case& c, bool warmed) {
   if (c.op == "escape") return escaped(text::escape(c.subject));
   const Regex r(c.pattern, c.flags);
+  if (warmed) r.finditer(long_text());
   if (c.op == "ranges") return code_point_ranges(r);
   if (c.op == "search") return show(r.search(c.subject, c.number));
   if (c.op == "match") return show(r.match(c.subject, c.number));
@@ -371,9 +384,9 @@ std::string run_cpp(const Case& c) {
   throw std::logic_error("unknown operation");
 }
 
-std::string result_or_error(const Case& c) {
+std::string result_or_error(const Case& c, bool warmed) {
   try {
-    return run_cpp(c);
+    return run_cpp(c, warmed);
   } catch (const std::invalid_argument&) {
     return "error";
   } catch (const text::IndexError&) {
@@ -402,7 +415,7 @@ std::string near_difference(const std::string& s, const std::string& other) {
 }
 
 template <std::size_t N>
-void expect_same_as_python(const Case (&table)[N]) {
+void expect_same_as_python(const Case (&table)[N], bool warmed = false) {
   const std::vector<Case> cases(std::begin(table), std::end(table));
   const auto answers = python_results(cases);
   if (!answers) GTEST_SKIP() << "Python is not available";
@@ -410,7 +423,7 @@ void expect_same_as_python(const Case (&table)[N]) {
   ASSERT_EQ(expected.size(), cases.size()) << "Python's answers do not match the cases";
   for (std::size_t k = 0; k < N; ++k) {
     const Case& c = cases[k];
-    const std::string actual = result_or_error(c);
+    const std::string actual = result_or_error(c, warmed);
     if (actual == expected[k]) continue;
     ADD_FAILURE() << c.op << " /" << c.pattern << "/" << ((c.flags & kI) ? "i" : "") << " on «"
                   << c.subject << "» arg «" << c.argument << "» " << c.number
@@ -453,6 +466,20 @@ TEST(RegexLikePython, SyntaxAndErrors) {
 TEST(RegexLikePython, NamedGroups) {
   expect_same_as_python(kNamedGroups);
 }
+// (Every code point is one long subject already.)
+TEST(RegexLikePython, AlikeOnceJitCompiled) {
+  constexpr bool kWarmed = true;
+  expect_same_as_python(kProgramPatterns, kWarmed);
+  expect_same_as_python(kClasses, kWarmed);
+  expect_same_as_python(kBoundaries, kWarmed);
+  expect_same_as_python(kIgnoreCase, kWarmed);
+  expect_same_as_python(kAnchors, kWarmed);
+  expect_same_as_python(kGlobal, kWarmed);
+  expect_same_as_python(kSplit, kWarmed);
+  expect_same_as_python(kTemplates, kWarmed);
+  expect_same_as_python(kSyntax, kWarmed);
+  expect_same_as_python(kNamedGroups, kWarmed);
+}
 
 TEST(Regex, UnmatchedGroupsReadAsEmpty) {
   const auto m = Regex("(a)|(b)").search("xb");
@@ -488,6 +515,44 @@ TEST(Regex, RejectsInvalidUtf8Subjects) {
                                  "a"),
                std::invalid_argument);
   EXPECT_THROW(Regex("a").search("éa", 1), std::invalid_argument);
+}
+
+// One long run crosses the point where the pattern is JIT-compiled: each piece of the text
+// must match as it does alone, and a short search as it did at first.
+TEST(Regex, MatchesAlikeBeforeAndAfterJitCompiling) {
+  const std::string piece = "On May 5, 2019 THE team paid $20 for 3 kg: a/b é٣ ١٢ x_y!";
+  const std::string_view patterns[] = {R"(\b\d+(?:[.,]\d+)*\b)", R"((?<=\D)/(?=\D))",
+                                       R"(\b[A-Z]{2,}\b)", R"([^\w\s]+| *: *)", R"(\s*\w+)"};
+  for (const auto pattern : patterns) {
+    const auto alone = Regex(pattern).finditer(piece);
+    std::string text;
+    for (int k = 0; k < 4000; ++k) text += piece;
+    const Regex r(pattern);
+    const auto first = r.search(piece);
+    const auto all = r.finditer(text);
+    ASSERT_EQ(all.size(), alone.size() * 4000) << pattern;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      const auto& m = alone[k % alone.size()];
+      const std::size_t shift = k / alone.size() * piece.size();
+      ASSERT_EQ(all[k].start(), m.start() + shift) << pattern << " match " << k;
+      ASSERT_EQ(all[k].end(), m.end() + shift) << pattern << " match " << k;
+    }
+    const auto again = r.search(piece);
+    ASSERT_EQ(first.has_value(), again.has_value()) << pattern;
+    if (first) {
+      EXPECT_EQ(first->group(), again->group()) << pattern;
+    }
+  }
+}
+
+// The JIT's own stack runs out on long runs of deep backtracking; the interpreter, whose
+// stack is on the heap, then finishes the match, before and after JIT compiling alike.
+TEST(Regex, DeepBacktrackingOutlastsTheJitStack) {
+  std::string run;
+  for (int k = 0; k < 50000; ++k) run += "!?";
+  const Regex repeated(R"((\W+?)\1+)");
+  EXPECT_EQ(repeated.sub(run, R"(\1)"), "!?");
+  EXPECT_EQ(repeated.sub(run, R"(\1)"), "!?");
 }
 
 TEST(Regex, MovedRegexKeepsWorking) {
