@@ -1,48 +1,76 @@
-// The spelling table, read once from wordpairs.tsv (compiled in by the build): one pair a
-// line, the British form, a tab, the American form. A form may end in a blank («catalogue »),
-// so nothing but a carriage return is stripped. Tested by tests/verbalist/words/wordpairs_test.cc.
+// The spelling table, parsed from wordpairs.tsv (compiled in by the build) when the program
+// is compiled: one pair a line, the British form, a tab, the American form. A form may end in
+// a blank («catalogue »), so nothing but a carriage return is stripped. A sorted index, also
+// built at compile time, finds a form by binary search, so a run pays nothing to set it up.
+// Tested by tests/verbalist/words/wordpairs_test.cc.
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
-#include <string>
-#include <unordered_map>
 
 #include "verbalist/en_normalize_funcs/wordpairs_tsv.h"
 
 namespace verbalist {
 namespace {
 
-std::vector<WordPair> parse_pairs(std::string_view tsv) {
-  std::vector<WordPair> pairs;
-  while (!tsv.empty()) {
+constexpr std::size_t count_lines(std::string_view tsv) {
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < tsv.size(); ++lines) {
+    const std::size_t end = tsv.find('\n', at);
+    at = end == std::string_view::npos ? tsv.size() : end + 1;
+  }
+  return lines;
+}
+
+constexpr std::size_t kPairCount = count_lines(kWordpairsTsv);
+
+constexpr std::array<WordPair, kPairCount> parse_pairs(std::string_view tsv) {
+  std::array<WordPair, kPairCount> pairs{};
+  for (WordPair& pair : pairs) {
     const std::size_t end = tsv.find('\n');
     std::string_view line = tsv.substr(0, end);
     tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with Windows line ends
     const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos)
-      throw std::logic_error("wordpairs.tsv: a line without a tab: " + std::string(line));
-    pairs.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    if (tab == std::string_view::npos)  // at compile time: the build fails
+      throw std::logic_error("wordpairs.tsv: a line without a tab");
+    pair = {line.substr(0, tab), line.substr(tab + 1)};
   }
   return pairs;
 }
 
+constexpr std::array<WordPair, kPairCount> kPairs = parse_pairs(kWordpairsTsv);
+
+// Table positions ordered by British form, and among equal forms by position, so that the
+// first one found is the one that comes first in the table.
+using Position = std::uint16_t;
+static_assert(kPairCount <= UINT16_MAX);
+
+constexpr std::array<Position, kPairCount> sorted_positions() {
+  std::array<Position, kPairCount> positions{};
+  for (std::size_t i = 0; i < kPairCount; ++i) positions[i] = static_cast<Position>(i);
+  std::sort(positions.begin(), positions.end(), [](Position a, Position b) {
+    return kPairs[a].british != kPairs[b].british ? kPairs[a].british < kPairs[b].british : a < b;
+  });
+  return positions;
+}
+
+constexpr std::array<Position, kPairCount> kByBritish = sorted_positions();
+
 }  // namespace
 
-const std::vector<WordPair>& wordpairs() {
-  static const std::vector<WordPair> pairs = parse_pairs(kWordpairsTsv);
-  return pairs;
+std::span<const WordPair> wordpairs() {
+  return kPairs;
 }
 
 std::optional<std::string_view> american_form(std::string_view british) {
-  static const std::unordered_map<std::string_view, std::string_view> index = [] {
-    std::unordered_map<std::string_view, std::string_view> map;
-    for (const auto& pair : wordpairs()) map.emplace(pair.british, pair.american);
-    return map;
-  }();
-  const auto it = index.find(british);
-  if (it == index.end()) return std::nullopt;
-  return it->second;
+  const auto it =
+      std::lower_bound(kByBritish.begin(), kByBritish.end(), british,
+                       [](Position p, std::string_view form) { return kPairs[p].british < form; });
+  if (it == kByBritish.end() || kPairs[*it].british != british) return std::nullopt;
+  return kPairs[*it].american;
 }
 
 }  // namespace verbalist

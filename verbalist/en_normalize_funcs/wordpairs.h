@@ -3,8 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace verbalist {
 
@@ -14,7 +14,7 @@ struct WordPair {
 
 // The pairs in table order. A few forms end in a blank or a punctuation mark ("disc,"), and
 // several British forms share one American form.
-const std::vector<WordPair>& wordpairs();
+std::span<const WordPair> wordpairs();
 
 // The American form of a British form («colour» -> «color»), or nothing: «color», «Colour»
 // and «catalogue» have none.

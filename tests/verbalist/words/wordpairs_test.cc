@@ -60,8 +60,14 @@ TEST(Wordpairs, GivesTheStoredAmericanForm) {
     EXPECT_EQ(american_form(british), american) << british;
 }
 
+// The look-up index is built apart from the table: each pair must be found through it.
+TEST(Wordpairs, FindsEveryPairOfTheTable) {
+  for (const auto& pair : wordpairs()) EXPECT_EQ(american_form(pair.british), pair.american);
+}
+
 TEST(Wordpairs, MatchesTheExactBritishFormOnly) {
-  for (const std::string_view form : {"disc", "catalogue", "color", "Colour", "colours ", ""})
+  for (const std::string_view form :
+       {"disc", "catalogue", "color", "Colour", "colours ", "", "a", "zzz", "yoghurtss"})
     EXPECT_EQ(american_form(form), std::nullopt) << form;
 }
 
