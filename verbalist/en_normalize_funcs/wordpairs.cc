@@ -1,7 +1,7 @@
 // The spelling table, parsed from wordpairs.tsv (compiled in by the build) when the program
 // is compiled: one pair a line, the British form, a tab, the American form. A form may end in
-// a blank («catalogue »), so nothing but a carriage return is stripped. A sorted index, also
-// built at compile time, finds a form by binary search, so a run pays nothing to set it up.
+// a blank («catalogue »), so nothing but a carriage return is stripped. A sorted index, built
+// on the first look-up, finds a form by binary search.
 // Tested by tests/verbalist/words/wordpairs_test.cc.
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 
@@ -44,11 +44,12 @@ constexpr std::array<WordPair, kPairCount> parse_pairs(std::string_view tsv) {
 constexpr std::array<WordPair, kPairCount> kPairs = parse_pairs(kWordpairsTsv);
 
 // Table positions ordered by British form, and among equal forms by position, so that the
-// first one found is the one that comes first in the table.
+// first one found is the one that comes first in the table. Sorted on first use rather than by
+// the compiler: some compilers give up on a sort this long in a constant expression.
 using Position = std::uint16_t;
 static_assert(kPairCount <= UINT16_MAX);
 
-constexpr std::array<Position, kPairCount> sorted_positions() {
+std::array<Position, kPairCount> sorted_positions() {
   std::array<Position, kPairCount> positions{};
   for (std::size_t i = 0; i < kPairCount; ++i) positions[i] = static_cast<Position>(i);
   std::sort(positions.begin(), positions.end(), [](Position a, Position b) {
@@ -57,7 +58,10 @@ constexpr std::array<Position, kPairCount> sorted_positions() {
   return positions;
 }
 
-constexpr std::array<Position, kPairCount> kByBritish = sorted_positions();
+const std::array<Position, kPairCount>& by_british() {
+  static const std::array<Position, kPairCount> positions = sorted_positions();
+  return positions;
+}
 
 }  // namespace
 
@@ -66,10 +70,11 @@ std::span<const WordPair> wordpairs() {
 }
 
 std::optional<std::string_view> american_form(std::string_view british) {
+  const auto& sorted = by_british();
   const auto it =
-      std::lower_bound(kByBritish.begin(), kByBritish.end(), british,
+      std::lower_bound(sorted.begin(), sorted.end(), british,
                        [](Position p, std::string_view form) { return kPairs[p].british < form; });
-  if (it == kByBritish.end() || kPairs[*it].british != british) return std::nullopt;
+  if (it == sorted.end() || kPairs[*it].british != british) return std::nullopt;
   return kPairs[*it].american;
 }
 
