@@ -15,8 +15,7 @@
 namespace verbalist {
 namespace {
 
-// Marks that may be cut off the end of a token, and those of them that end a sentence.
-constexpr std::string_view acceptable_puncs = " !',.-?~";
+// The cut marks (acceptable_puncs) that end a sentence.
 constexpr std::string_view acceptable_EOS_puncs = "!.?~";
 
 struct Stem {

@@ -7,6 +7,9 @@
 
 namespace verbalist {
 
+// The marks the dispatch may cut off the end of a token before reading it.
+inline constexpr std::string_view acceptable_puncs = " !',.-?~";
+
 // The runs of ASCII letters of `string`, joined by single blanks; every other character only
 // separates runs. «U.S.A.» -> «u s a», «café» -> «caf»; with `lower` false «NASA's» -> «NASA s».
 std::string extract_letter_only(std::string_view string, bool lower = true);

@@ -59,7 +59,7 @@ bool is_number_with_ending(std::string_view token) {
     digits_end = pos;
   if (digits_end == 0) return false;
   std::string_view rest = token.substr(digits_end);
-  while (!rest.empty() && std::string_view(" !',.-?~").find(rest.back()) != std::string_view::npos)
+  while (!rest.empty() && acceptable_puncs.find(rest.back()) != std::string_view::npos)
     rest.remove_suffix(1);
   const std::string ending = text::lower(rest);
   if (ending == "st" || ending == "nd" || ending == "rd" || ending == "th") return true;
