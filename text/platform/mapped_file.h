@@ -11,8 +11,13 @@ namespace text::platform {
 
 class MappedFile {
  public:
+  // How much of the file the caller is going to read: all of it is brought in with the
+  // mapping, which saves a page fault for every few pages.
+  enum class Reading { in_parts, whole };
+
   // The file at `path`, or nothing when it cannot be opened or mapped.
-  static std::optional<MappedFile> open(const std::filesystem::path& path);
+  static std::optional<MappedFile> open(const std::filesystem::path& path,
+                                        Reading reading = Reading::in_parts);
 
   MappedFile(MappedFile&& other) noexcept;
   MappedFile& operator=(MappedFile&& other) noexcept;

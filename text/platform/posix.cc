@@ -77,7 +77,8 @@ void set_environment_default(const char* name, const char* value) {
   setenv(name, value, /*overwrite=*/0);
 }
 
-std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path) {
+std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path,
+                                           [[maybe_unused]] Reading reading) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat status {};
@@ -85,7 +86,11 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path) {
   bool ok = fstat(fd, &status) == 0 && status.st_size >= 0;
   const auto size = static_cast<std::size_t>(status.st_size);
   if (ok && size > 0) {
-    address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    int flags = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+    if (reading == Reading::whole) flags |= MAP_POPULATE;
+#endif
+    address = mmap(nullptr, size, PROT_READ, flags, fd, 0);
     ok = address != MAP_FAILED;
   }
   close(fd);  // the mapping keeps the file

@@ -1,11 +1,10 @@
 // The spelling table, parsed from wordpairs.tsv (compiled in by the build) when the program
 // is compiled: one pair a line, the British form, a tab, the American form. A form may end in
-// a blank («catalogue »), so nothing but a carriage return is stripped. A sorted index, built
-// on the first look-up, finds a form by binary search.
+// a blank («catalogue »), so nothing but a carriage return is stripped. A hash index, also
+// built by the compiler, finds a form.
 // Tested by tests/verbalist/words/wordpairs_test.cc.
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -43,25 +42,35 @@ constexpr std::array<WordPair, kPairCount> parse_pairs(std::string_view tsv) {
 
 constexpr std::array<WordPair, kPairCount> kPairs = parse_pairs(kWordpairsTsv);
 
-// Table positions ordered by British form, and among equal forms by position, so that the
-// first one found is the one that comes first in the table. Sorted on first use rather than by
-// the compiler: some compilers give up on a sort this long in a constant expression.
+// An open-addressing hash table of table positions by British form, filled when the program is
+// compiled, so that a run neither sorts nor hashes the 1,732 pairs. A form that occurs twice
+// keeps its first position, so a look-up finds the pair that comes first in the table.
 using Position = std::uint16_t;
-static_assert(kPairCount <= UINT16_MAX);
+constexpr Position kNoPosition = UINT16_MAX;
+static_assert(kPairCount < kNoPosition);
+constexpr std::size_t kSlotCount = 4096;  // a power of two, over twice the pairs
+static_assert(kSlotCount >= 2 * kPairCount);
 
-std::array<Position, kPairCount> sorted_positions() {
-  std::array<Position, kPairCount> positions{};
-  for (std::size_t i = 0; i < kPairCount; ++i) positions[i] = static_cast<Position>(i);
-  std::sort(positions.begin(), positions.end(), [](Position a, Position b) {
-    return kPairs[a].british != kPairs[b].british ? kPairs[a].british < kPairs[b].british : a < b;
-  });
-  return positions;
+constexpr std::size_t first_slot(std::string_view form) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : form) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash & (kSlotCount - 1);
 }
 
-const std::array<Position, kPairCount>& by_british() {
-  static const std::array<Position, kPairCount> positions = sorted_positions();
-  return positions;
+constexpr std::array<Position, kSlotCount> index_pairs() {
+  std::array<Position, kSlotCount> slots{};
+  slots.fill(kNoPosition);
+  for (std::size_t i = 0; i < kPairCount; ++i) {
+    std::size_t slot = first_slot(kPairs[i].british);
+    while (slots[slot] != kNoPosition && kPairs[slots[slot]].british != kPairs[i].british) {
+      slot = (slot + 1) & (kSlotCount - 1);
+    }
+    if (slots[slot] == kNoPosition) slots[slot] = static_cast<Position>(i);
+  }
+  return slots;
 }
+
+constexpr std::array<Position, kSlotCount> kByBritish = index_pairs();
 
 }  // namespace
 
@@ -70,12 +79,11 @@ std::span<const WordPair> wordpairs() {
 }
 
 std::optional<std::string_view> american_form(std::string_view british) {
-  const auto& sorted = by_british();
-  const auto it =
-      std::lower_bound(sorted.begin(), sorted.end(), british,
-                       [](Position p, std::string_view form) { return kPairs[p].british < form; });
-  if (it == sorted.end() || kPairs[*it].british != british) return std::nullopt;
-  return kPairs[*it].american;
+  for (std::size_t slot = first_slot(british); kByBritish[slot] != kNoPosition;
+       slot = (slot + 1) & (kSlotCount - 1)) {
+    if (kPairs[kByBritish[slot]].british == british) return kPairs[kByBritish[slot]].american;
+  }
+  return std::nullopt;
 }
 
 }  // namespace verbalist

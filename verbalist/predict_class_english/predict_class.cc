@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "text/platform/mapped_file.h"
 #include "text/platform/program_dir.h"
+#include "verbalist/predict_class_english/distinct_rows.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
 #include "verbalist/predict_class_english/xgboost_library.h"
 
@@ -25,6 +27,45 @@ std::string label_of(float class_number, const std::filesystem::path& path) {
   return std::string(labels[static_cast<std::size_t>(index)]);
 }
 
+xgb::Booster make_predicting_booster() {
+  xgb::Booster booster = xgb::make_booster();
+  xgb::set_param(booster, "nthread", "4");
+  return booster;
+}
+
+// The model is read from a mapping of the whole file, which costs one call where the library's
+// own file reading makes one for every 4 KB. A file the mapping cannot give, or whose bytes the
+// library refuses, is loaded again by name, so that it fails with the library's own message.
+// A name ending in .json or .ubj is always loaded by name, as the library chooses those
+// formats by the name.
+xgb::Booster load_booster(const std::filesystem::path& path) {
+  const std::filesystem::path extension = path.extension();
+  if (extension != ".json" && extension != ".ubj") {
+    if (const auto file =
+            text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::whole);
+        file && !file->bytes().empty()) {
+      xgb::Booster booster = make_predicting_booster();
+      if (xgb::library().booster_load_model_from_buffer(booster.get(), file->bytes().data(),
+                                                        file->bytes().size()) == 0) {
+        return booster;
+      }
+    }
+  }
+  xgb::Booster booster = make_predicting_booster();
+  xgb::check(xgb::library().booster_load_model(booster.get(), path.string().c_str()),
+             "cannot load the class model " + path.string());
+  return booster;
+}
+
+std::vector<float> predict_matrix(BoosterHandle booster, const xgb::DMatrix& matrix,
+                                  const std::filesystem::path& path) {
+  bst_ulong count = 0;
+  const float* predictions = nullptr;
+  xgb::check(xgb::library().booster_predict(booster, matrix.get(), 0, 0, 0, &count, &predictions),
+             "the class model " + path.string() + " failed to predict");
+  return std::vector<float>(predictions, predictions + count);
+}
+
 }  // namespace
 
 std::filesystem::path default_model_path() {
@@ -37,22 +78,27 @@ std::filesystem::path default_model_path() {
 ClassModel::ClassModel(std::filesystem::path path) : path_(std::move(path)) {}
 
 std::vector<float> ClassModel::predict_rows(const std::vector<FeatureRow>& rows) {
-  const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
-
-  if (!booster_) {
-    xgb::Booster booster = xgb::make_booster();
-    xgb::set_param(booster, "nthread", "4");
-    xgb::check(xgb::library().booster_load_model(booster.get(), path_.string().c_str()),
-               "cannot load the class model " + path_.string());
-    booster_ = std::move(booster);
+  const DistinctRows distinct = distinct_rows(rows);
+  if (distinct.firsts.size() == rows.size()) {
+    const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
+    if (!booster_) booster_ = load_booster(path_);
+    return predict_matrix(booster_.get(), matrix, path_);
   }
 
-  bst_ulong count = 0;
-  const float* predictions = nullptr;
-  xgb::check(
-      xgb::library().booster_predict(booster_.get(), matrix.get(), 0, 0, 0, &count, &predictions),
-      "the class model " + path_.string() + " failed to predict");
-  return std::vector<float>(predictions, predictions + count);
+  std::vector<FeatureRow> firsts;
+  firsts.reserve(distinct.firsts.size());
+  for (const std::size_t i : distinct.firsts) firsts.push_back(rows[i]);
+  const xgb::DMatrix matrix = xgb::make_dense_matrix(firsts);
+  if (!booster_) booster_ = load_booster(path_);
+  const std::vector<float> numbers = predict_matrix(booster_.get(), matrix, path_);
+  // Not one number per row: the caller reports what the model gives for all the rows.
+  if (numbers.size() != firsts.size()) {
+    return predict_matrix(booster_.get(), xgb::make_dense_matrix(rows), path_);
+  }
+  std::vector<float> all;
+  all.reserve(rows.size());
+  for (const std::size_t place : distinct.place_of) all.push_back(numbers[place]);
+  return all;
 }
 
 std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) {

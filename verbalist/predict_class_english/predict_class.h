@@ -46,7 +46,8 @@ class ClassModel {
   std::vector<std::vector<std::string>> predict_lines(const std::vector<TokenList>& lines);
 
  private:
-  // The model's numbers for `rows`, loading the model on first need.
+  // The model's numbers for `rows`, loading the model on first need; a row that repeats an
+  // earlier one takes its numbers.
   std::vector<float> predict_rows(const std::vector<FeatureRow>& rows);
 
   std::filesystem::path path_;

@@ -22,6 +22,7 @@ Calls load() {
   bind_function(handle, "XGBoosterFree", calls.booster_free);
   bind_function(handle, "XGBoosterSetParam", calls.booster_set_param);
   bind_function(handle, "XGBoosterLoadModel", calls.booster_load_model);
+  bind_function(handle, "XGBoosterLoadModelFromBuffer", calls.booster_load_model_from_buffer);
   bind_function(handle, "XGBoosterPredict", calls.booster_predict);
   return calls;
 }

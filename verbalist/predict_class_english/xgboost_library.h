@@ -15,6 +15,7 @@ struct Calls {
   decltype(&XGBoosterFree) booster_free = nullptr;
   decltype(&XGBoosterSetParam) booster_set_param = nullptr;
   decltype(&XGBoosterLoadModel) booster_load_model = nullptr;
+  decltype(&XGBoosterLoadModelFromBuffer) booster_load_model_from_buffer = nullptr;
   decltype(&XGBoosterPredict) booster_predict = nullptr;
 };
 

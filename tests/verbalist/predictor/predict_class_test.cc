@@ -80,6 +80,9 @@ TEST(ClassModel, ClassifiesManyLinesAsEachAlone) {
     lines.push_back(sentence.tokens);
     if (lines.size() == 2) lines.emplace_back();
   }
+  // Repeated lines repeat their rows, which are predicted once.
+  lines.push_back(lines.front());
+  lines.push_back(lines.back());
   ClassModel reused(model.path());
   const auto together = reused.predict_lines(lines);
   ASSERT_EQ(together.size(), lines.size());
@@ -99,9 +102,14 @@ TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
   const fs::path missing = fs::temp_directory_path() / "no_such_dir" / "xgb_modelV3";
   expect_error_naming([&] { predict_class_({"Hi"}, missing); }, missing.string());
 
+  // The library's own reason follows, whether the file is mapped or read by name.
   const TempFile garbage("not_a_model");
   std::ofstream(garbage.path()) << "this is not a model\n";
   expect_error_naming([&] { predict_class_({"Hi"}, garbage.path()); }, garbage.path().string());
+  expect_error_naming([&] { predict_class_({"Hi"}, garbage.path()); }, "wrong model format");
+  const TempFile empty("empty_model");
+  std::ofstream{empty.path()};
+  expect_error_naming([&] { predict_class_({"Hi"}, empty.path()); }, empty.path().string());
 }
 
 // A regression model that predicts `value` for every row: its labels and base score are it.
@@ -127,6 +135,16 @@ TEST(PredictClass, RejectsPredictionsThatAreNoClassNumber) {
   }
 }
 
+// The library picks the JSON form by the file's name, so such a model is read by name.
+TEST(PredictClass, ReadsAModelSavedAsJson) {
+  const TempFile model("constant_model.json");
+  save_constant_model(3.0f, model.path(), "reg:squarederror");
+  std::ifstream saved(model.path());
+  ASSERT_EQ(saved.get(), '{');
+  EXPECT_EQ(predict_class_({"a", "b"}, model.path()),
+            (std::vector<std::string>{"LETTERS", "LETTERS"}));
+}
+
 // A fractional class number is cut towards zero, never rounded.
 TEST(PredictClass, CutsAFractionalClassNumberTowardsZero) {
   const TempFile model("constant_model");
@@ -148,6 +166,11 @@ TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
   expect_error_naming(
       [&] {
         ClassModel(model.path()).predict_lines({{}, {"a", "b"}, {"c", "d", "e"}});
+      },
+      message);
+  expect_error_naming(
+      [&] {
+        ClassModel(model.path()).predict_lines({{"a", "b"}, {"a", "b"}});
       },
       message);
 }
