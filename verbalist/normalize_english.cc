@@ -12,9 +12,13 @@
 namespace verbalist {
 
 std::string normalize_(std::string_view text) {
-  // One model for the run, loaded by the first line that has tokens; all lines are classified
-  // in one prediction, which gives each token the label it would get line by line.
   ClassModel model;
+  return normalize_(text, model);
+}
+
+std::string normalize_(std::string_view text, ClassModel& model) {
+  // All lines are classified in one prediction, which gives each token the label it would get
+  // line by line.
   return normalize_lines_with(
       text, [&model](const std::vector<TokenList>& lines) { return model.predict_lines(lines); });
 }

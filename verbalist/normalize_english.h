@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/predict_class_english/predict_class.h"
 
 namespace verbalist {
 
 // The normalised text, without white space at either end. Errors other than those of a single
 // token (the word list, the model file) leave it.
 std::string normalize_(std::string_view text);
+
+// normalize_ with the tokens classified by `model`, which loads its file when the first line
+// with tokens needs it and keeps it for later calls.
+std::string normalize_(std::string_view text, ClassModel& model);
 
 // Gives one class label per token of a non-empty token list.
 using Classifier = std::function<std::vector<std::string>(const TokenList&)>;

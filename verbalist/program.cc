@@ -22,6 +22,12 @@ int fail(std::ostream& err, std::string_view diagnostic) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ClassModel model;
+  return run(args, out, err, model);
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        ClassModel& model) {
   text::cli::ArgumentParser parser(text::cli::program_name(args.empty() ? "verbalist" : args[0]));
   parser.add_positional("text");
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
@@ -33,7 +39,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!text::is_valid_utf8(text)) {
       return fail(err, "ValueError: the text argument is not valid UTF-8");
     }
-    result = normalize_(text);
+    result = normalize_(text, model);
   } catch (const text::Error& error) {
     return fail(err, text::describe(error));
   } catch (const std::bad_alloc&) {
