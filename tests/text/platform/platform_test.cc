@@ -85,10 +85,18 @@ TEST(MappedFile, HoldsTheFileAsItIsAndOutlivesAMove) {
   EXPECT_EQ(moved.bytes(), content);
   EXPECT_TRUE(some->bytes().empty());
 
-  auto empty = text::platform::MappedFile::open(dir / "empty");
-  ASSERT_TRUE(empty);
-  EXPECT_TRUE(empty->bytes().empty());
-  EXPECT_FALSE(text::platform::MappedFile::open(dir / "missing"));
+  // Read whole, the file is brought in with the mapping; its bytes are the same.
+  using Reading = text::platform::MappedFile::Reading;
+  const auto whole = text::platform::MappedFile::open(dir / "some", Reading::whole);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->bytes(), content);
+
+  for (const Reading reading : {Reading::in_parts, Reading::whole}) {
+    auto empty = text::platform::MappedFile::open(dir / "empty", reading);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->bytes().empty());
+    EXPECT_FALSE(text::platform::MappedFile::open(dir / "missing", reading));
+  }
   std::filesystem::remove_all(dir);
 }
 
