@@ -84,8 +84,8 @@ void start_once(Case& c) {
   c.peak_kb = std::max(c.peak_kb, static_cast<long>(usage.ru_maxrss));
 }
 
-// Sentences of everyday words, numbers and amounts that seldom repeat: verbalist predicts a
-// feature row that recurs only once, so repeated text would understate the cost of new text.
+// Sentences of everyday words, numbers and amounts that seldom repeat: verbalist predicts each
+// distinct feature row once, so repeated text would understate the cost of new text.
 // `sentences` of them, one to a line, or as many as fill `bytes` when it is not zero.
 std::string varied_sentences(std::size_t sentences, std::size_t bytes = 0) {
   static constexpr const char* kWords[] = {

@@ -79,18 +79,17 @@ ClassModel::ClassModel(std::filesystem::path path) : path_(std::move(path)) {}
 
 std::vector<float> ClassModel::predict_rows(const std::vector<FeatureRow>& rows) {
   const DistinctRows distinct = distinct_rows(rows);
-  if (distinct.firsts.size() == rows.size()) {
-    const xgb::DMatrix matrix = xgb::make_dense_matrix(rows);
-    if (!booster_) booster_ = load_booster(path_);
-    return predict_matrix(booster_.get(), matrix, path_);
-  }
-
+  const bool repeats = distinct.firsts.size() < rows.size();
   std::vector<FeatureRow> firsts;
-  firsts.reserve(distinct.firsts.size());
-  for (const std::size_t i : distinct.firsts) firsts.push_back(rows[i]);
-  const xgb::DMatrix matrix = xgb::make_dense_matrix(firsts);
+  if (repeats) {
+    firsts.reserve(distinct.firsts.size());
+    for (const std::size_t i : distinct.firsts) firsts.push_back(rows[i]);
+  }
+  const xgb::DMatrix matrix = xgb::make_dense_matrix(repeats ? firsts : rows);
   if (!booster_) booster_ = load_booster(path_);
-  const std::vector<float> numbers = predict_matrix(booster_.get(), matrix, path_);
+  std::vector<float> numbers = predict_matrix(booster_.get(), matrix, path_);
+  if (!repeats) return numbers;
+
   // Not one number per row: the caller reports what the model gives for all the rows.
   if (numbers.size() != firsts.size()) {
     return predict_matrix(booster_.get(), xgb::make_dense_matrix(rows), path_);
