@@ -107,7 +107,7 @@ class Grouper {
 
   void step() {
     if (is_address_[i_]) {  // one token, as written, in no group
-      emit(pieces_[i_], i_);
+      for (auto& part : cut_angle_brackets(pieces_[i_])) emit(std::move(part), i_);
       ++i_;
       return;
     }
