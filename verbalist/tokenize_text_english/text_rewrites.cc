@@ -125,11 +125,12 @@ std::string fix_comma_and_letters(std::string_view line) {
 }
 
 // «ages 5-10 years» -> «ages 5 to 10 years»; any other dash or tilde between non-digits
-// becomes a comma («well-known» -> «well, known»). A range needs a character other than a
-// dash, digit or blank on each side, so one at the line's ends, or a run of three numbers,
-// stays as written. Every occurrence of a found range is rewritten, not only the found one.
+// becomes a comma («well-known» -> «well, known»). No dash, digit or blank may stand on either
+// side of a range, so a run of three numbers stays as written; the line's ends are sides like
+// any other («1812-1882» alone, or at the end of «THE BOY, 1727-1741», is a range too). Every
+// occurrence of a found range is rewritten, not only the found one.
 std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
-  static const text::Regex kRange{R"((?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s]))"};
+  static const text::Regex kRange{R"((?<![-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?![-\d\s]))"};
   static const text::Regex kRangeMark{R"( *[-~] *)"};
   const std::string out =
       replace_in_turn(line, kRange.findall(line),  // btwn_2_nums_dash

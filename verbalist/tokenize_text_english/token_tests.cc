@@ -54,4 +54,30 @@ std::optional<std::string> return_None_if_not_date(std::string_view token) {
   return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kClosingMarks = ".,!?";
+
+std::string_view without_closing_marks(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(kClosingMarks);
+  return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
+}
+
+}  // namespace
+
+bool is_elided_year(std::string_view token) {
+  if (token.size() < 3 || token[0] != '\'' || !is_ascii_digit(token[1]) ||
+      !is_ascii_digit(token[2])) {
+    return false;
+  }
+  std::string_view ending = without_closing_marks(token.substr(3));
+  return ending.empty() || ending == "s" || ending == "'s";
+}
+
+bool is_quoted_number(std::string_view token) {
+  if (token.size() < 3 || token[0] != '\'' || !is_ascii_digit(token[1])) return false;
+  const std::string_view quoted = without_closing_marks(token.substr(1));
+  return quoted.size() >= 2 && quoted.back() == '\'';
+}
+
 }  // namespace verbalist

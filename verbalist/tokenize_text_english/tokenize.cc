@@ -7,6 +7,7 @@
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/units_dict.h"
 #include "verbalist/tokenize_text_english/english_words.h"
@@ -107,11 +108,19 @@ class Grouper {
 
   void step() {
     if (is_address_[i_]) {  // one token, as written, in no group
-      emit(pieces_[i_], i_);
+      for (auto& part : cut_angle_brackets(pieces_[i_])) emit(std::move(part), i_);
       ++i_;
       return;
     }
     std::string token = lower_if_english_capitals(pieces_[i_]);
+    if (is_elided_year(token)) {
+      // The apostrophe stands for the century, which no reading says: «'80s» is the eighties.
+      token.erase(0, 1);
+    } else if (is_quoted_number(token)) {
+      // The opening quote is a mark of its own, so that the number is read as written bare.
+      emit("'", i_);
+      token.erase(0, 1);
+    }
     if (is_currency_code(token) || is_country_code(extract_letter_only(token))) {
       money_group();
     } else if (is_month_word(extract_letter_only(token))) {
@@ -142,6 +151,13 @@ class Grouper {
 
   void emit_group(std::string token, std::size_t first, std::size_t last) {
     for (std::size_t p = first; p <= last; ++p) in_group_[p] = true;
+    // A group opened by a single quote («'Nov. 9, 1769.'») gives the quote a token of its
+    // own, so that the date or amount is read as it is written bare.
+    if (token.size() > 1 && token[0] == '\'' && is_ascii_letter(token[1])) {
+      tokens_.emplace_back("'");
+      producer_.push_back(kGroup);
+      token.erase(0, 1);
+    }
     tokens_.push_back(std::move(token));
     producer_.push_back(kGroup);
   }

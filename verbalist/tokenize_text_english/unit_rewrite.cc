@@ -32,6 +32,13 @@ bool is_also_a_word(std::string_view key) {
   return key == "in";
 }
 
+// A unit of one letter followed by a full stop and a letter is the first initial of a dotted
+// abbreviation: «740 B.C.» is no billion, «30 m.p.h.» no meters.
+bool starts_dotted_abbreviation(const UnitForm& form, std::string_view s, std::size_t end) {
+  return text::code_point_count(form.text) == 1 && end + 1 < s.size() && s[end] == '.' &&
+         is_ascii_letter(s[end + 1]);
+}
+
 // Whether a word character follows byte `after` of `s`, past any white space.
 bool word_follows(std::string_view s, std::size_t after) {
   while (after < s.size()) {
@@ -68,6 +75,7 @@ class UnitMatcher {
       std::size_t after = end;
       if (after < s.size() && text::is_word(text::next_code_point(s, after))) continue;
       if (form.also_a_word && s.compare(end, 1, ".") != 0 && word_follows(s, end)) continue;
+      if (starts_dotted_abbreviation(form, s, end)) continue;
       return &form;
     }
     return nullptr;

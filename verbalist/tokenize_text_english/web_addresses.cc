@@ -9,11 +9,12 @@ namespace verbalist {
 namespace {
 
 // A web address starts a word with "http://", "https://", "//" or "www."; the marks that
-// close a sentence or a bracket after it are not its own («see www.example.com.»). An e-mail
-// address is a user name of letters, digits and . _ % + -, one "@" and a domain with a dot.
+// close a sentence or a bracket after it are not its own («see www.example.com.», «<http://a>»).
+// An e-mail address is a user name of letters, digits and . _ % + -, one "@" and a domain with
+// a dot.
 const text::Regex& address_pattern() {
   static const text::Regex kAddress{
-      R"((?<![^\s(\[{<'"])(?:https?://|//|www\.)\S*?[^\s.,;:!?)\]}'"](?=[.,;:!?)\]}'"]*(?!\S)))"
+      R"((?<![^\s(\[{<'"])(?:https?://|//|www\.)\S*?[^\s.,;:!?)\]}>'"](?=[.,;:!?)\]}>'"]*(?!\S)))"
       R"(|(?<![\w.%+@-])[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+(?![\w@-]))"};
   return kAddress;
 }
@@ -66,6 +67,15 @@ std::string AddressesSetAside::put_back(std::string_view rewritten) const {
 
 bool holds_address(std::string_view piece) {
   return may_hold_address(piece) && address_pattern().search(piece).has_value();
+}
+
+std::vector<std::string> cut_angle_brackets(std::string_view piece) {
+  const auto address = address_pattern().search(piece);
+  if (address && address->start() == 1 && piece.front() == '<' &&
+      piece.substr(address->end()).starts_with('>')) {
+    return {"<", std::string(address->group()), std::string(piece.substr(address->end()))};
+  }
+  return {std::string(piece)};
 }
 
 }  // namespace verbalist

@@ -56,29 +56,30 @@ long long roman_to_arabic(std::string_view number, bool as_written) {
   return result;
 }
 
-// A numeral is a whole word of the seven capitals that is well formed, up to "MMMM". A capital
-// word that is no numeral («DID») matches only the empty string; such empty matches are
-// dropped, so that they do not hold back the pairing of the later numerals of the line.
+// A numeral is a whole word of the seven capitals that is well formed, up to "MMMM". Each
+// piece is paired with the numerals found inside it, so that one that is no piece of its own
+// (the «I» of «I'm», the «D» of «A.D.», the «II» of «World-War-II») is passed over and does
+// not hold back the later numerals of the line.
 std::string roman_to_words(std::string_view line) {
   static const text::Regex kNumeral{
       R"(\b(?=[MDCLXVI]+\b)M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})\b)"};
-  std::vector<std::string> found;
-  for (const text::Match& m : kNumeral.finditer(line)) {
-    if (!m.group().empty()) found.emplace_back(m.group());
-  }
+  const auto is_numeral_piece = [](const std::string& piece, const std::string& letters) {
+    if (letters.empty() || letters.find_first_not_of("MDCLXVI") != std::string::npos) {
+      return false;
+    }
+    for (const text::Match& m : kNumeral.finditer(piece)) {
+      if (m.group() == letters) return true;
+    }
+    return false;
+  };
 
   std::vector<std::string> pieces = text::split(line);
-  std::size_t roman_i = 0;
   for (std::size_t t_i = 0; t_i < pieces.size(); ++t_i) {
-    if (roman_i >= found.size()) break;
     const std::string token_no_punc = remove_punc(pieces[t_i]);
-    if (token_no_punc != found[roman_i]) continue;
     // One-letter numerals ("I", "V", "X", "C") are far more often words or letters: they stay.
-    if (text::code_point_count(token_no_punc) >= 2) {
-      const std::string ordinal = text::ordinal_words(roman_to_arabic(token_no_punc));
-      pieces[t_i] = t_i == 0 ? ordinal + "," : "the " + ordinal;
-    }
-    ++roman_i;
+    if (token_no_punc.size() < 2 || !is_numeral_piece(pieces[t_i], token_no_punc)) continue;
+    const std::string ordinal = text::ordinal_words(roman_to_arabic(token_no_punc));
+    pieces[t_i] = t_i == 0 ? ordinal + "," : "the " + ordinal;
   }
   return text::join(pieces, " ");
 }

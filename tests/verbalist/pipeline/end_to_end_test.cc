@@ -262,6 +262,42 @@ TEST(EndToEnd, ReadsAddressesAloud) {
   }
 }
 
+// Book lines: eras, ranges of years at a line's edges, short years and decades, numbers in
+// single quotes, Roman numerals after capital words that are none, and addresses in angle
+// brackets.
+TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"In 740 B.C. the city fell.", "In seven hundred forty bee see. the city fell.\n"},
+      {"(1812-1882)", "eighteen twelve to eighteen eighty two,\n"},
+      {"Darwin (1812-1882) wrote it.",
+       "Darwin, eighteen twelve to eighteen eighty two, wrote it.\n"},
+      {"THE BOY, 1727-1741", "the boy, seventeen twenty seven to seventeen forty one\n"},
+      {"Music of the '80s was loud.", "Music of the eighties was loud.\n"},
+      {"He left in '59.", "He left in fifty nine.\n"},
+      {"It was dated 'Nov. 9, 1769' in ink.",
+       "It was dated ' november ninth seventeen sixty nine' in ink.\n"},
+      {"He paid '500' for it.", "He paid ' five hundred' for it.\n"},
+      {"I'm reading Chapter IV now.", "I'm reading Chapter the fourth now.\n"},
+      {"In A.D. 1066 and Henry VIII died.",
+       "In aey dee. ten sixty six and Henry the eighth died.\n"},
+      {"Mail <toddy@debian.org> now.",
+       "Mail < tee o dee dee wye at dee ee bee ai aey en dot o ar gee > now.\n"},
+      {"See <http://example.com/a> now.",
+       "See < eightch tee tee pee colon slash slash ee axe aey am pee aell ee dot com slash aey "
+       "> now.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 TEST(EndToEnd, CompletesALongText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   std::string text;

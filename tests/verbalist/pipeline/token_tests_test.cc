@@ -54,5 +54,23 @@ TEST(ReturnNoneIfNotDate, KeepsDaysAndFourCharacterYears) {
   }
 }
 
+TEST(IsElidedYear, TwoDigitsAfterAnApostropheWithAnOptionalPlural) {
+  for (auto elided : {"'59", "'80s", "'59.", "'90's,", "'07!"}) {
+    EXPECT_TRUE(is_elided_year(elided)) << elided;
+  }
+  for (auto other : {"'5", "'594", "'59'", "'80ss", "59", "'ab", "'", "'5s"}) {
+    EXPECT_FALSE(is_elided_year(other)) << other;
+  }
+}
+
+TEST(IsQuotedNumber, NeedsTheClosingQuoteInTheSameToken) {
+  for (auto quoted : {"'500'", "'1769.'", "'5,000'.", "'59'", "'80's'"}) {
+    EXPECT_TRUE(is_quoted_number(quoted)) << quoted;
+  }
+  for (auto other : {"'59", "'Nov.'", "''", "'5", "500'", "'''"}) {
+    EXPECT_FALSE(is_quoted_number(other)) << other;
+  }
+}
+
 }  // namespace
 }  // namespace verbalist

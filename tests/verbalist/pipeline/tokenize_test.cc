@@ -75,6 +75,21 @@ TEST(GroupTokens, NeverLosesOrRepeatsAPiece) {
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }
 
+// An apostrophe for a left-out century goes, since no reading says it; an opening single
+// quote before a number or a date is a token of its own, so that what it quotes reads bare.
+TEST(GroupTokens, SeparatesSingleQuotesFromNumbers) {
+  constexpr Case kCases[] = {
+      {"the '80s and '90's.", "the|80s|and|90's."},
+      {"in '59, then", "in|59,|then"},
+      {"paid '500' for it", "paid|'|500'|for|it"},
+      {"dated 'Nov. 9, 1769.'", "dated|'|Nov. 9, 1769.'"},
+      {"'May 5' or 'May'", "'|May 5'|or|'May'"},  // a month alone is no date group
+      {"May '09", "May '09"},                     // a short year beside a month keeps its mark
+      {"'Yesterday' '5 '594", "'Yesterday'|'5|'594"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
 TEST(GroupTokens, LowerCasesEnglishWordsInCapitals) {
   constexpr Case kCases[] = {
       {"HELLO, IT COST NASA", "hello,|it|cost|NASA"},

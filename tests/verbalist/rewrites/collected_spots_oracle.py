@@ -23,7 +23,7 @@ for line in sys.stdin:
     t = bytes.fromhex(line.strip()).decode('utf-8')
     a = in_turn(t, longest_first(re.findall(r'\w?[%&+=][^\w]?', t)), special)
     b = in_turn(t, longest_first(re.findall(r'[\w\s]?[()][^\w]?', t)), bracket)
-    c = in_turn(t, re.findall(r'(?<=[^-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?=[^-\d\s])', t),
+    c = in_turn(t, re.findall(r'(?<![-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?![-\d\s])', t),
                 lambda d: re.sub(r' *[-~] *', ' to ', d))
     c = re.sub(r'(?<=\D) *[-~] *(?=\D)', ', ', c)
     d = in_turn(t, re.findall(r',[^\w\s]', t), lambda p: p[1:])

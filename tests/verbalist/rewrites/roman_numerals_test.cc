@@ -43,12 +43,17 @@ TEST(RomanToWords, NumeralsOfTwoOrMoreLettersBecomeOrdinals) {
   expect_rewrites(roman_to_words, kCases);
 }
 
-TEST(RomanToWords, CapitalWordThatIsNoNumeralDoesNotHoldBackLaterOnes) {
+// A numeral that is no piece of its own (a capital word that is no numeral, a letter of a
+// word with marks, a numeral inside a longer piece) is passed over; the later ones are read.
+TEST(RomanToWords, NumeralThatIsNoPieceDoesNotHoldBackLaterOnes) {
   constexpr RewriteCase kCases[] = {
       {"I DID READ CHAPTER IX", "I DID READ CHAPTER the ninth"},
       {"DID II", "DID the second"},
-      // A numeral inside a longer piece still holds back the pairing.
-      {"World-War-II and III", "World-War-II and III"},
+      {"I'm reading Chapter IV now.", "I'm reading Chapter the fourth now."},
+      {"In A.D. 1066 and Henry VIII died.", "In A.D. 1066 and Henry the eighth died."},
+      {"World-War-II and III", "World-War-II and the third"},
+      {"X.I.V and XIV", "X.I.V and the fourteenth"},
+      {"I'm sure I am IV", "I'm sure I am the fourth"},
   };
   expect_rewrites(roman_to_words, kCases);
 }

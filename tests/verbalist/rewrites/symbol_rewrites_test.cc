@@ -49,8 +49,13 @@ TEST(FixDashAndTilde, RangesBetweenNumbersOtherDashesAsCommas) {
       {"a 5 - 10 b", "a 5 to 10 b"},
       {"(1-5)", "(1 to 5)"},
       {"a 5-10b 5-10", "a 5 to 10b 5 to 10"},  // every occurrence of a found range
-      {"5-10", "5-10"},                        // a range needs a character on each side
-      {"a 5-10", "a 5-10"},
+      // the line's ends, brackets and quotes are sides of a range as words are
+      {"5-10", "5 to 10"},
+      {"THE BOY, 1727-1741", "THE BOY, 1727 to 1741"},
+      {"1812-1882, ", "1812 to 1882, "},
+      {"'1812-1882' ", "'1812 to 1882' "},
+      {" 5 - 10 ", " 5 to 10 "},
+      {"5-10-", "5-10-"},
       {"call 555-1234-567", "call 555-1234-567"},  // three numbers are no range
       {"a٣-٤b", "a٣-٤b"},                          // ranges are of ASCII digits only
       {"well-known", "well, known"},

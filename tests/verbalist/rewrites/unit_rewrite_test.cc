@@ -93,6 +93,11 @@ TEST(NormalizeWithDictionary, CaseSensitiveTableReadsAsWritten) {
       {"5 Mm", "5 megameters"},
       {"3 mmHg", "3 millimeters of mercury"},
       {"5 mM", "5 mM"},
+      // a letter followed by a full stop and a letter is an initial, no unit
+      {"In 740 B.C. the city fell.", "In 740 B.C. the city fell."},
+      {"30 m.p.h.", "30 m.p.h."},
+      {"5 M. and 3 B.", "5 million. and 3 billion."},
+      {"2 M.5", "2 million.5"},
   };
   expect_rewrites(with_case, kCases);
 }
@@ -138,8 +143,9 @@ TEST(NormalizeWithDictionary, GeneralTable) {
 TEST(NormalizeWithDictionary, AnyTableCanBeGiven) {
   const UnitTable table = {{"x", "first"}, {"xy", "second"}, {"X.Y", "dotted"}};
   // The first form in table order wins where it is not followed by a word character, even
-  // when a longer one would match too.
-  EXPECT_EQ(_normalize_with_dictionary("1 xy 2 x 3x.y", table), "1 second 2 first 3 first.y");
+  // when a longer one would match too; a lone letter before a full stop and a letter is an
+  // initial, so the dotted form is read there.
+  EXPECT_EQ(_normalize_with_dictionary("1 xy 2 x. 3x.y", table), "1 second 2 first. 3 dotted");
   EXPECT_EQ(_normalize_with_dictionary("3 X.Y 4 XY", table, true), "3 dotted 4 XY");
 }
 

@@ -49,6 +49,21 @@ TEST(Tokenize, RewritesTheNeighboursOfAnAddressAsBesideAnyWord) {
   });
 }
 
+// The angle brackets around an address are marks of their own, so that the address is read
+// as it is written elsewhere.
+TEST(Tokenize, CutsAngleBracketsOffAnAddress) {
+  expect_tokens({
+      {"Mail <toddy@debian.org> now.", "Mail|<|toddy@debian.org|>|now."},
+      {"Todd <toddy@debian.org>, Ann", "Todd|<|toddy@debian.org|>,|Ann"},
+      {"See <http://example.com/a-b>.", "See|<|http://example.com/a-b|>."},
+      {"<www.x.org>", "<|www.x.org|>"},
+      // Only a pair around the whole address is cut.
+      {"to <a@b.org", "to|<a@b.org"},
+      {"to a@b.org>", "to|a@b.org>"},
+      {"x<a@b.org>", "x<a@b.org>"},
+  });
+}
+
 TEST(Tokenize, RewritesWhatIsNoAddressAsBefore) {
   expect_tokens({
       {"ages 5-10 years", "ages|5|to|10|years"},
