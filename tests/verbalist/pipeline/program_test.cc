@@ -23,6 +23,7 @@ Outcome run_with(std::vector<std::string> args) {
 
 TEST(Program, PrintsHelp) {
   for (auto option : {"-h", "--help", "--he"}) {
+    SCOPED_TRACE(option);
     const Outcome o = run_with({option});
     EXPECT_EQ(o.status, 0) << option;
     EXPECT_EQ(o.out.rfind("usage: verbalist [-h] text\n", 0), 0u) << o.out;
