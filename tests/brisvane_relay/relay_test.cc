@@ -251,6 +251,7 @@ TEST_F(Relay, TranslatesWithDeeplInTwoPacedCalls) {
   EXPECT_EQ(state.at("id").get<long long>() % 10000, 1);
 
   for (std::size_t i : {1u, 2u}) {
+    SCOPED_TRACE("request " + std::to_string(i));
     EXPECT_EQ(sent[i].method, "POST");
     EXPECT_EQ(sent[i].path, "/jsonrpc");
     EXPECT_EQ(sent[i].query, "");
@@ -416,7 +417,7 @@ TEST_F(Relay, EndsWithStatusOneWhenTheServiceCannotBeReached) {
     EXPECT_EQ(run.status, 1) << provider;
     EXPECT_EQ(run.out, "") << provider;
     EXPECT_TRUE(run.err.starts_with("ConnectionError: ")) << provider << ": " << run.err;
-    EXPECT_NE(run.err.find("127.0.0.1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("127.0.0.1"), std::string::npos) << provider << ": " << run.err;
   }
 }
 

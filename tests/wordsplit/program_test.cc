@@ -47,9 +47,12 @@ TEST(Program, PrintsTheSegmentedTextAndALineBreak) {
       {{}, "\n"},
   };
   for (const auto& c : cases) {
+    std::string args = "arguments:";
+    for (const auto& arg : c.args) args += " [" + arg + "]";
+    SCOPED_TRACE(args);
     const Outcome o = run(c.args, counts.path());
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, c.out) << c.args.back();
+    EXPECT_EQ(o.out, c.out);
     EXPECT_EQ(o.err, "");
   }
 }

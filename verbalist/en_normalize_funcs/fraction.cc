@@ -104,6 +104,7 @@ std::string denominator_words(const text::BigInt& d, const text::BigInt& n) {
 
 Entry read_fraction(const std::string& token) {
   auto [negative, word] = take_signs(token);
+  const bool only_signs = negative && word.empty();
   for (const auto& [character, replacement] : kVulgarFractions)
     word = text::replace_all(word, character, replacement);
   word = without(word, ',');
@@ -133,8 +134,10 @@ Entry read_fraction(const std::string& token) {
   } else if (comp.size() == 1 && negative && comp[0].find('/') == std::string::npos &&
              !comp[0].empty()) {
     out += cardinal_of(integer(comp[0]));  // «-5»: a negative whole number
-  } else {
-    out.clear();  // no fraction to read: the token stays as written
+  } else if (!only_signs) {
+    // No fraction to read: the token stays as written. A token of minus signs alone reads
+    // «minus », which leaves nothing of it unsaid.
+    out.clear();
   }
   return Entry::Text(std::move(out));
 }

@@ -223,6 +223,8 @@ constexpr Case kTemplates[] = {
     {"sub", R"((a))", "a", R"(\q)"},
     {"sub", R"((a))", "a", "\\"},
     {"sub", R"((a))", "a", R"(\400)"},
+    {"sub", R"((a))", "a", R"(\377|\0777|\1)"},  // the edge of the octal range
+    {"sub", R"((a))", "a", R"(\777)"},
     {"sub", "b", "a", R"(\q)"},  // a bad template fails without a match too
 };
 
@@ -250,6 +252,9 @@ constexpr Case kSyntax[] = {
     {"search", R"(\x4)", "a"},
     {"search", R"([\u12])", "a"},
     {"search", R"(\400)", "a"},
+    {"search", R"([\400])", "a"},
+    {"search", R"(\777)", "a"},
+    {"findall", R"(\377|[\377]|\0777|[\0777])", "\u00ff?7?"},  // the edge of the range
     {"search", R"(\1)", "a"},
     {"search", R"((a)\2)", "aa"},
     {"search", "a\\", "a"},

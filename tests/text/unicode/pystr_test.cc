@@ -168,10 +168,12 @@ TEST(StrMethods, AgreeWithPythonOnGeneratedTexts) {
 }
 
 // The functions promise Python's answers for valid UTF-8 only, but text from outside may be
-// broken: then they must still stay inside the text and end.
+// broken: then they must still stay inside the text and end. A broken byte is no letter or
+// digit, and none of these texts holds a capital.
 TEST(StrMethods, StayInBoundsOnInvalidUtf8) {
   for (std::string_view s :
        {"\xff", "a\xe2\x82", "\x80\x80 \xc3", "\xf0\x9f\x98 x", "\xed\xa0\x80"}) {
+    SCOPED_TRACE(text_test::to_hex(s));
     EXPECT_LE(text::strip(s).size(), s.size());
     EXPECT_LE(text::strip(s, "\xe2\x82\xac").size(), s.size());
     EXPECT_LE(text::rstrip(s).size(), s.size());
@@ -180,9 +182,11 @@ TEST(StrMethods, StayInBoundsOnInvalidUtf8) {
     EXPECT_FALSE(text::upper(s).empty());
     EXPECT_FALSE(text::join_code_points(s).empty());
     EXPECT_FALSE(text::repr(s).empty());
-    text::is_upper(s);
-    text::is_alnum(s);
+    EXPECT_FALSE(text::is_upper(s));
+    EXPECT_FALSE(text::is_alnum(s));
   }
+  EXPECT_TRUE(text::is_upper("A\xff"));  // the broken byte is uncased
+  EXPECT_FALSE(text::is_alnum("A\xff"));
 }
 
 }  // namespace

@@ -26,7 +26,13 @@ std::filesystem::path scratch_file(std::string_view suffix) {
 std::optional<std::vector<std::string>> run_python(const std::string& script,
                                                    const std::vector<std::string>& input_lines) {
   const std::filesystem::path python = ETT_PYTHON;
-  if (!std::filesystem::exists(python)) return std::nullopt;
+  if (!std::filesystem::exists(python)) {
+    // A skip counts as a pass, so a CI run without its oracle would pass unchecked.
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && std::string_view(ci) == "true")
+      ADD_FAILURE() << "no Python at " << python << " to compare with, and CI=true";
+    return std::nullopt;
+  }
   const auto in_path = scratch_file(".in");
   const auto out_path = scratch_file(".out");
   {

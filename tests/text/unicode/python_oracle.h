@@ -10,7 +10,8 @@
 namespace text_test {
 
 // The answer lines of `script` for `input_lines`, or nothing when Python cannot be run (the
-// caller skips its test then). A script that fails adds a test failure.
+// caller skips its test then; with CI=true in the environment that is a test failure too). A
+// script that fails (num2words missing, say) adds a test failure.
 std::optional<std::vector<std::string>> run_python(const std::string& script,
                                                    const std::vector<std::string>& input_lines);
 

@@ -21,6 +21,7 @@ TEST(WeekdayLedFourSegmentDate, ReadsAfterAnAbbreviatedWeekday) {
       {"Sat 5th Jan 2009", "saturday the fifth of january two thousand nine"},
       {"Mon 5 Jan 2009", "monday the fifth of january two thousand nine"},
       {"Sat 5 March 2009", "saturday the fifth of march two thousand nine"},
+      {"Fri 13 JAN's 1984", "friday the thirteenth of january nineteen eighty four"},
       // 1e: year, month, day.
       {"Mon 2009-01-05", "monday the fifth of january two thousand nine"},
       {"Mon 2009 01 05", "monday the fifth of january two thousand nine"},
@@ -40,6 +41,10 @@ TEST(WeekdayLedFourSegmentDate, ReadsAfterAFullWeekday) {
       // 2c, 2d: the month is tested as written.
       {"Monday 5 jan 2009", "monday the fifth of january two thousand nine"},
       {"Monday 5 Jan 2009", "monday the fifth of jan two thousand nine"},
+      // Only the letter run of the month segment is tested.
+      {"Friday 13 jan's 1984", "friday the thirteenth of january nineteen eighty four"},
+      {"Friday 13 Jan's 1984", "friday the thirteenth of jan nineteen eighty four"},
+      {"Friday jan's 13 1984", "friday january thirteenth nineteen eighty four"},
       // 2e, 2f: month, day, year.
       {"Monday 01/05/09", "monday january fifth o nine"},
       {"Monday 01/05/00", "monday january fifth o o"},

@@ -264,7 +264,11 @@ TEST(Fraction, ReadsNoFractionAsWrittenAndFailsOnEmptyParts) {
                       {"1 2 3/4", ""},
                       {"\u2155", ""},
                       {"-5", "minus five"},  // a negative whole number keeps its number
-                      {"-", ""},
+                      // A lone minus sign is read; a sign before text that is no number
+                      // keeps the token as written rather than drop the text.
+                      {"-", "minus "},
+                      {"--", "minus "},
+                      {"-abc", ""},
                       {"3/", kFail},
                       {"2 3/", kFail},
                       {"/2x3", kFail},

@@ -93,9 +93,7 @@ TEST(EndToEnd, SpeaksAShortText) {
   const Outcome o = run(kProgram, "Hello, world.");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  ASSERT_FALSE(o.out.empty());
-  EXPECT_EQ(o.out.back(), '\n');
-  EXPECT_NE(o.out.find("world"), std::string::npos) << o.out;
+  EXPECT_EQ(o.out, "Hello, world.\n");
 }
 
 TEST(EndToEnd, KeepsOneLineBreakBetweenLines) {
@@ -125,6 +123,7 @@ TEST(EndToEnd, ReadsNumbersAloud) {
        "It has three rooms and two point five baths, one half of them new.\n"},
       {"She has 12 cats.", "She has twelve cats.\n"},
       {"Louis XIV was king.", "Louis the fourteenth was king.\n"},
+      {"Yes,! he said (page 5).", "Yes! he said, page five.\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = run(kProgram, c.text);

@@ -110,6 +110,21 @@ TEST(Normalize, ClassifiesEachLineWithTokensOnce) {
   EXPECT_EQ(seen, (std::vector<TokenList>{{"one", "two"}, {"three"}}));
 }
 
+// A lone minus sign that the model takes for a fraction is read, wherever it stands.
+TEST(Normalize, ReadsALoneMinusSignOfClassFraction) {
+  auto minus_is_fraction = [](const TokenList& tokens) {
+    std::vector<std::string> labels;
+    for (const auto& token : tokens) labels.push_back(token == "-" ? "FRACTION" : "PUNCT");
+    return labels;
+  };
+  constexpr Case kCases[] = {
+      {"-", "minus"},
+      {"- item", "minus item"},
+      {"item -", "item minus"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(normalize_with(c.in, minus_is_fraction), c.out) << c.in;
+}
+
 TEST(Normalize, RefusesAClassifierThatMissesTokens) {
   auto short_by_one = [](const TokenList& tokens) {
     return std::vector<std::string>(tokens.size() - 1, "PUNCT");

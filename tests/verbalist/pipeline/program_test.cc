@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "text/unicode/pystr.h"
 #include "verbalist/program.h"
 
 namespace verbalist {
@@ -22,6 +23,7 @@ Outcome run_with(std::vector<std::string> args) {
 
 TEST(Program, PrintsHelp) {
   for (auto option : {"-h", "--help", "--he"}) {
+    SCOPED_TRACE(option);
     const Outcome o = run_with({option});
     EXPECT_EQ(o.status, 0) << option;
     EXPECT_EQ(o.out.rfind("usage: verbalist [-h] text\n", 0), 0u) << o.out;
@@ -40,6 +42,7 @@ TEST(Program, RejectsAWrongCommandLine) {
       {{"-x"}, "verbalist: error: the following arguments are required: text\n"},
   };
   for (const auto& c : kCases) {
+    SCOPED_TRACE("arguments: " + text::join(c.args, " "));
     const Outcome o = run_with(c.args);
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
@@ -49,6 +52,7 @@ TEST(Program, RejectsAWrongCommandLine) {
 
 TEST(Program, PrintsOneLineBreakForAnEmptyText) {
   for (auto text : {"", " ", "\n\n\t \r\n"}) {
+    SCOPED_TRACE(text::repr(text));
     const Outcome o = run_with({text});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, "\n");
@@ -58,6 +62,7 @@ TEST(Program, PrintsOneLineBreakForAnEmptyText) {
 
 TEST(Program, RefusesTextThatIsNotUtf8) {
   for (auto text : {"caf\xe9", "\xff", "a\xed\xa0\x80"}) {
+    SCOPED_TRACE(text::repr(text));
     const Outcome o = run_with({text});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "");

@@ -129,9 +129,16 @@ void save_constant_model(float value, const fs::path& path, const char* objectiv
 
 TEST(PredictClass, RejectsPredictionsThatAreNoClassNumber) {
   const TempFile model("constant_model");
-  for (float bad : {16.0f, 20.0f, -1.0f}) {
+  const std::pair<float, std::string> cases[] = {{16.0f, "16"}, {20.0f, "20"}, {-1.0f, "-1"}};
+  for (const auto& [bad, shown] : cases) {
+    SCOPED_TRACE(shown);
     save_constant_model(bad, model.path(), "reg:squarederror");
-    expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, "not a class number");
+    expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, "predicted " + shown);
+    expect_error_naming(
+        [&] {
+          predict_class_({"a", "b"}, model.path());
+        },
+        "not a class number 0 to 15");
   }
 }
 

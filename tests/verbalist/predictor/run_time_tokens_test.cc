@@ -12,9 +12,9 @@ namespace verbalist::trainer {
 namespace {
 
 // A sentence from "token/CLASS" words joined by "|"; a token without a class is PLAIN.
-LabeledSentence sentence(std::string_view spec) {
+LabeledSentence sentence(std::string_view written) {
   LabeledSentence s;
-  for (const std::string& item : text::split(std::string(spec), "|")) {
+  for (const std::string& item : text::split(std::string(written), "|")) {
     const std::size_t slash = item.rfind('/');
     const bool has_class =
         slash != std::string::npos && slash > 0 && text::is_upper(item.substr(slash + 1));
@@ -24,7 +24,7 @@ LabeledSentence sentence(std::string_view spec) {
   return s;
 }
 
-std::string as_spec(const LabeledSentence& s) {
+std::string as_written(const LabeledSentence& s) {
   std::string out;
   for (std::size_t i = 0; i < s.tokens.size(); ++i) {
     if (i > 0) out += '|';
@@ -69,7 +69,7 @@ TEST(AsRunTimeTokens, GivesEachTokenTheClassOfWhereItComesFrom) {
   for (const auto& c : kCases) {
     const auto run_time = as_run_time_tokens(sentence(c.labeled), tokenize);
     ASSERT_TRUE(run_time) << c.labeled;
-    EXPECT_EQ(as_spec(*run_time), c.run_time) << c.labeled;
+    EXPECT_EQ(as_written(*run_time), c.run_time) << c.labeled;
   }
 }
 

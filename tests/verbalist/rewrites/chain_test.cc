@@ -33,6 +33,8 @@ TEST(RewriteChain, OrderOfTheRewritesShowsInTheTokens) {
       {"pages 10–20.", "pages|10|to|20."},
       // Accented letters are read before the symbols and the commas.
       {"café & crème,naïve", "cafeh|and|crehme,|naive"},
+      // The brackets give the comma that then stands before «!», and the comma goes.
+      {"Yes,! he said (page 5).", "Yes!|he|said,|page|5."},
       // "no." is a number sign only before a number.
       {"No. 5 and say no.", "number|5|and|say|no."},
   };

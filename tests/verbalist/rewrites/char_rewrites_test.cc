@@ -31,6 +31,10 @@ TEST(FixForeignChars, AccentedLettersByTheirLowerCaseForm) {
       {"ŒUVRE", "euUVRE"},
       {"İ", "İ"},  // its lower case is two characters, no key
       {"plain ascii", "plain ascii"},
+      {"château", "chaateau"},
+      // Every letter of the table, small and capital.
+      {"ä á â à é è ê ë î í ï ç ö ô ü û æ œ Ä Á Â À É È Ê Ë Î Í Ï Ç Ö Ô Ü Û Æ Œ",
+       "eh a aa ah eh eh e e i i i s o o ue eu ae eu eh a aa ah eh eh e e i i i s o o ue eu ae eu"},
   };
   expect_rewrites(fix_foreign_chars, kCases);
 }

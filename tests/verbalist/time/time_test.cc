@@ -2,11 +2,15 @@
 // around them.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "tests/verbalist/verbaliser_readings.h"
 #include "text/errors.h"
+#include "text/unicode/pystr.h"
+#include "verbalist/en_normalize_funcs/time/segments.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
 namespace verbalist {
@@ -234,6 +238,27 @@ TEST(Time, LeavesTokensOfOtherSegmentCountsUnread) {
       {"1:2:3:4:5:6", kFail},
       {"1.2.3.4", kFail},
   });
+}
+
+// Each token is copied onto the heap with exactly its bytes and no terminating zero, so that a
+// read past the end of the view shows under the sanitizers.
+TEST(TimeSegments, CutsAViewThatEndsWhereItsBufferEnds) {
+  constexpr struct {
+    std::string_view token, segments;  // joined with "|"
+  } kCases[] = {
+      {"10:30", "10|30"}, {"10.30", "10|.|30"},
+      {"5p.m", "5|p.m"},  {"12:00-est", "12|00|est"},
+      {"3:", "3"},        {":", ""},
+      {"pm", "pm"},       {"7", "7"},
+      {"", ""},
+  };
+  for (const auto& c : kCases) {
+    const auto bytes = std::make_unique_for_overwrite<char[]>(c.token.size());
+    if (!c.token.empty()) std::memcpy(bytes.get(), c.token.data(), c.token.size());
+    const std::string_view exact(bytes.get(), c.token.size());
+    EXPECT_EQ(text::join(time_readings::cut_segments(exact), "|"), c.segments)
+        << "token: «" << c.token << "»";
+  }
 }
 
 TEST(Time, LowerCasesInFullBeforeTheCut) {

@@ -62,7 +62,8 @@ TEST(Wordpairs, GivesTheStoredAmericanForm) {
 
 // The look-up index is built apart from the table: each pair must be found through it.
 TEST(Wordpairs, FindsEveryPairOfTheTable) {
-  for (const auto& pair : wordpairs()) EXPECT_EQ(american_form(pair.british), pair.american);
+  for (const auto& pair : wordpairs())
+    EXPECT_EQ(american_form(pair.british), pair.american) << pair.british;
 }
 
 TEST(Wordpairs, MatchesTheExactBritishFormOnly) {
