@@ -21,6 +21,7 @@
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
+#include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/http/redirect_policy.h"
 #include "fake_service.h"
 #include "run_program.h"
@@ -233,6 +234,42 @@ TEST_F(Hardened, PrintsALongTranslationBelowTheCap) {
   const ProgramRun run = relay({"googlev2", "de", "Hello"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, long_text + "\n");
+}
+
+// --- Nesting: refused before anything is built, whatever the brackets hide in strings.
+
+TEST(JsonReply, RefusesNestingDeeperThanAnyServiceSends) {
+  const auto nested = [](std::size_t depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+  };
+  const std::string deep_objects = [] {
+    std::string s;
+    for (int i = 0; i < 257; ++i) s += R"({"a":)";
+    return s + "1" + std::string(257, '}');
+  }();
+  struct Case {
+    std::string body;
+    bool parsed;
+  };
+  const Case cases[] = {
+      {nested(256), true},
+      {nested(256, R"("[[[{{{\"[[")"), true},
+      {"[" + nested(200) + "," + nested(200) + "]", true},
+      {nested(257), false},
+      {deep_objects, false},
+      {std::string(4'000'000, '['), false},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.body.substr(0, 40);
+    try {
+      brisvane_relay::http::parse_json_reply(c.body);
+      EXPECT_TRUE(c.parsed) << shown;
+    } catch (const brisvane_relay::http::JSONDecodeError& e) {
+      EXPECT_FALSE(c.parsed) << shown << ": " << e.what();
+      EXPECT_TRUE(std::string_view(e.what()).starts_with("nesting deeper than 256 levels (byte "))
+          << e.what();
+    }
+  }
 }
 
 // --- Redirects
