@@ -1,4 +1,4 @@
-// Reads and checks the two test settings of the environment.
+// Reads and checks the test settings of the environment.
 #include "brisvane_relay/environment.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@ namespace {
 constexpr const char kBaseUrlVariable[] = "BRISVANE_RELAY_TEST_BASE_URL";
 constexpr const char kPacingVariable[] = "BRISVANE_RELAY_TEST_DEEPL_PACING_MS";
 constexpr const char kTimeoutVariable[] = "BRISVANE_RELAY_TEST_TIMEOUT_MS";
+constexpr const char kDeadlineVariable[] = "BRISVANE_RELAY_TEST_DEADLINE_MS";
 constexpr std::string_view kLoopbackHosts[] = {"127.0.0.1", "localhost", "[::1]"};
 
 std::optional<std::string_view> variable(const char* name) {
@@ -49,6 +50,13 @@ std::chrono::milliseconds shorter_by_setting(const char* name, std::chrono::mill
   return std::min(normal, std::chrono::milliseconds(std::stol(std::string(*value))));
 }
 
+// Like shorter_by_setting, but only beside the test base URL: a stray setting must not cut
+// real requests short.
+std::chrono::milliseconds shorter_in_test_mode(const char* name, std::chrono::milliseconds normal) {
+  if (!test_base_url()) return normal;
+  return shorter_by_setting(name, normal);
+}
+
 }  // namespace
 
 std::optional<std::string> test_base_url() {
@@ -69,8 +77,11 @@ std::chrono::milliseconds deepl_pacing(std::chrono::milliseconds normal) {
 }
 
 std::chrono::milliseconds request_timeout(std::chrono::milliseconds normal) {
-  if (!test_base_url()) return normal;
-  return shorter_by_setting(kTimeoutVariable, normal);
+  return shorter_in_test_mode(kTimeoutVariable, normal);
+}
+
+std::chrono::milliseconds run_time_limit(std::chrono::milliseconds normal) {
+  return shorter_in_test_mode(kDeadlineVariable, normal);
 }
 
 bool is_loopback_host(std::string_view host) {

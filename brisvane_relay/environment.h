@@ -5,6 +5,8 @@
 //   BRISVANE_RELAY_TEST_DEEPL_PACING_MS a shorter pause between DeepL calls, in milliseconds
 //   BRISVANE_RELAY_TEST_TIMEOUT_MS      shorter connect and stall timeouts, in milliseconds;
 //                                       read only when the base URL is set
+//   BRISVANE_RELAY_TEST_DEADLINE_MS     a shorter limit on the whole run, in milliseconds;
+//                                       read only when the base URL is set
 #pragma once
 
 #include <chrono>
@@ -26,6 +28,10 @@ std::chrono::milliseconds deepl_pacing(std::chrono::milliseconds normal);
 // `normal` unless the test base URL is set and the timeout setting names a shorter time.
 // Throws ValueError when that setting is not a whole number of milliseconds.
 std::chrono::milliseconds request_timeout(std::chrono::milliseconds normal);
+
+// `normal` unless the test base URL is set and the deadline setting names a shorter time.
+// Throws ValueError when that setting is not a whole number of milliseconds.
+std::chrono::milliseconds run_time_limit(std::chrono::milliseconds normal);
 
 // Whether `host`, as a URL writes it, is this machine: 127.0.0.1, localhost or [::1].
 bool is_loopback_host(std::string_view host);

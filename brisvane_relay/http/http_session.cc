@@ -4,13 +4,17 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
 #include "brisvane_relay/http/redirect_policy.h"
+#include "brisvane_relay/http/run_deadline.h"
+#include "brisvane_relay/http/url_parts.h"
 
 namespace brisvane_relay::http {
 namespace {
@@ -53,13 +57,17 @@ constexpr std::chrono::milliseconds kStallTimeout{30000};
 constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
 constexpr int kMaxRedirects = 30;
 
-// What the callbacks of one transfer share: the body so far, and when a byte last moved.
+// What the callbacks of one transfer share: the body so far, and when the answer last moved.
+// Only what brings the answer nearer counts as moving: decoded body bytes, the lines of the
+// final head and bytes sent. Compressed bytes that decode to nothing and interim replies
+// ("102 Processing") do not, so they cannot hold a request open.
 struct Transfer {
   std::string& body;
   std::chrono::milliseconds stall_timeout;
   std::chrono::steady_clock::time_point last_moved = std::chrono::steady_clock::now();
-  curl_off_t downloaded = 0;
   curl_off_t uploaded = 0;
+  bool interim = false;        // the head being read is a 1xx reply
+  bool head_complete = false;  // the final head has ended
   bool too_large = false;
   bool stalled = false;
 
@@ -71,6 +79,7 @@ struct Transfer {
 std::size_t append_to_body(char* data, std::size_t size, std::size_t count, void* state) {
   auto& transfer = *static_cast<Transfer*>(state);
   const std::size_t n = size * count;
+  if (n == 0) return 0;
   transfer.moved();
   if (n > kReplyCap - transfer.body.size()) {
     transfer.too_large = true;
@@ -84,17 +93,25 @@ std::size_t append_to_body(char* data, std::size_t size, std::size_t count, void
   return n;
 }
 
-// A header line is a byte received as well.
-std::size_t note_header(char*, std::size_t size, std::size_t count, void* state) {
-  static_cast<Transfer*>(state)->moved();
-  return size * count;
+// Called with each whole header line, the status line that opens every head included.
+std::size_t note_header(char* data, std::size_t size, std::size_t count, void* state) {
+  auto& transfer = *static_cast<Transfer*>(state);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    const std::size_t space = line.find(' ');
+    transfer.interim = space != std::string_view::npos && line.substr(space + 1).starts_with('1');
+    transfer.head_complete = false;
+  } else if (line == "\r\n" || line == "\n") {
+    transfer.head_complete = !transfer.interim;
+  }
+  if (!transfer.interim) transfer.moved();
+  return line.size();
 }
 
 // Called about once a second even when nothing moves; a non-zero result ends the transfer.
-int check_stall(void* state, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+int check_stall(void* state, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
   auto& transfer = *static_cast<Transfer*>(state);
-  if (downloaded != transfer.downloaded || uploaded != transfer.uploaded) {
-    transfer.downloaded = downloaded;
+  if (uploaded != transfer.uploaded) {
     transfer.uploaded = uploaded;
     transfer.moved();
     return 0;
@@ -114,9 +131,15 @@ std::string duration_text(std::chrono::milliseconds duration) {
   return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
 }
 
-[[noreturn]] void throw_for(CURLcode code, const char* detail, const std::string& url) {
-  std::string message = *detail != '\0' ? detail : curl_easy_strerror(code);
-  message += " (" + shown(url) + ")";
+[[noreturn]] void throw_past_deadline(const std::string& where) {
+  throw Timeout("no answer within " + duration_text(run_time_limit()) + " (" + where + ")");
+}
+
+// `where` names the address as a diagnostic may show it. libcurl's detail can quote the host
+// of a redirect target, so it is escaped too.
+[[noreturn]] void throw_for(CURLcode code, const char* detail, const std::string& where) {
+  std::string message = escaped(*detail != '\0' ? detail : curl_easy_strerror(code));
+  message += " (" + where + ")";
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -202,13 +225,15 @@ HttpResponse HttpSession::post_json(const std::string& url, const std::string& j
 HttpResponse HttpSession::send(std::string_view method, const std::string& url, const Body* body) {
   std::string target = effective_url(url);
   const bool test_mode = target != url;
+  // Our own address is shown up to its query; one a reply chose, by its scheme and host only.
+  std::string where = shown(target);
   for (int redirects = 0;; ++redirects) {
     std::string location;
-    HttpResponse response = perform(method, target, body, test_mode, location);
+    HttpResponse response = perform(method, target, where, body, test_mode, location);
     if (!is_redirect(response.status) || location.empty()) return response;
     if (redirects == kMaxRedirects) {
       throw TooManyRedirects("Maximum (" + std::to_string(kMaxRedirects) +
-                             ") redirects followed (" + shown(target) + ")");
+                             ") redirects followed (" + where + ")");
     }
     check_redirect(target, location, test_mode);
     // As browsers do: 307 and 308 repeat the request as it was, the others fetch the new
@@ -217,12 +242,16 @@ HttpResponse HttpSession::send(std::string_view method, const std::string& url, 
       method = "GET";
       body = nullptr;
     }
+    where = shown_redirect_target(url_parts(location));
     target = std::move(location);
   }
 }
 
 HttpResponse HttpSession::perform(std::string_view method, const std::string& target,
-                                  const Body* body, bool test_mode, std::string& location) {
+                                  const std::string& where, const Body* body, bool test_mode,
+                                  std::string& location) {
+  const std::chrono::milliseconds left = time_left();
+  if (left <= std::chrono::milliseconds::zero()) throw_past_deadline(where);
   CURL* curl = handle_->curl.get();
   // Each request starts from the defaults; the connection cache survives the reset.
   curl_easy_reset(curl);
@@ -248,7 +277,9 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
   set(curl, CURLOPT_HTTPHEADER, headers.list);
   set(curl, CURLOPT_NOSIGNAL, 1L);
   set(curl, CURLOPT_ERRORBUFFER, error_detail);
-  set(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_timeout(kConnectTimeout).count()));
+  set(curl, CURLOPT_CONNECTTIMEOUT_MS,
+      static_cast<long>(std::min(request_timeout(kConnectTimeout), left).count()));
+  set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
   set(curl, CURLOPT_WRITEFUNCTION, append_to_body);
   set(curl, CURLOPT_WRITEDATA, &transfer);
   set(curl, CURLOPT_HEADERFUNCTION, note_header);
@@ -272,13 +303,20 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
   const CURLcode code = curl_easy_perform(curl);
   if (transfer.too_large) {
     throw ReplyTooLarge("reply too large: more than " + std::to_string(kReplyCap) +
-                        " bytes once decoded (" + shown(target) + ")");
+                        " bytes once decoded (" + where + ")");
   }
   if (transfer.stalled) {
-    throw Timeout("no byte received for " + duration_text(transfer.stall_timeout) + " (" +
-                  shown(target) + ")");
+    throw Timeout("no byte received for " + duration_text(transfer.stall_timeout) + " (" + where +
+                  ")");
   }
-  if (code != CURLE_OK) throw_for(code, error_detail, target);
+  if (code == CURLE_OPERATION_TIMEDOUT && time_left() <= std::chrono::milliseconds::zero()) {
+    throw_past_deadline(where);
+  }
+  // libcurl reports a header line longer than it holds as running out of memory.
+  if (code == CURLE_OUT_OF_MEMORY && !transfer.head_complete) {
+    throw ReplyTooLarge("reply header too large (" + where + ")");
+  }
+  if (code != CURLE_OK) throw_for(code, error_detail, where);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   char* redirect = nullptr;
   if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect) {

@@ -1,10 +1,11 @@
 // One HTTP client, as the translation clients use it: HTTPS with certificates verified,
 // redirects followed to https only, gzip replies decoded, browser-like headers on every
 // request, and the connection kept between the requests of one client. A request never waits
-// for ever and a reply never grows without end: a connection that takes longer than 30 s, or
-// 30 s without a byte moving, ends it with Timeout, and a body over 4 MiB once decoded with
-// ReplyTooLarge. Any failure to get a reply throws one of the kinds of http_errors.h; a reply of
-// any status is returned.
+// for ever and a reply never grows without end: a connection that takes longer than 30 s, 30 s
+// in which the answer does not move, or a request still unanswered at the run's deadline (see
+// run_deadline.h) ends it with Timeout, and a head too long or a body over 4 MiB once decoded
+// with ReplyTooLarge. Any failure to get a reply throws one of the kinds of http_errors.h; a
+// reply of any status is returned.
 #pragma once
 
 #include <memory>
@@ -38,9 +39,10 @@ class HttpSession {
   };
   // The request and the redirects it is allowed to follow.
   HttpResponse send(std::string_view method, const std::string& url, const Body* body);
-  // One exchange with `target`; `location` receives the address a redirect points to.
-  HttpResponse perform(std::string_view method, const std::string& target, const Body* body,
-                       bool test_mode, std::string& location);
+  // One exchange with `target`, named `where` in diagnostics; `location` receives the address
+  // a redirect points to.
+  HttpResponse perform(std::string_view method, const std::string& target, const std::string& where,
+                       const Body* body, bool test_mode, std::string& location);
 
   struct Handle;
   std::unique_ptr<Handle> handle_;

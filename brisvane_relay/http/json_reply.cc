@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "brisvane_relay/http/http_errors.h"
 
@@ -23,9 +24,40 @@ std::string without_reply_text(const nlohmann::json::parse_error& e) {
   return std::string(message) + " (byte " + std::to_string(e.byte) + " of the reply)";
 }
 
+// The services nest a handful of levels; a reply of millions of "[" would otherwise cost
+// about 80 bytes of parsed values for each byte.
+constexpr std::size_t kMaxNesting = 256;
+
+// Throws JSONDecodeError at the first array or object nested deeper than kMaxNesting, before
+// any value is built. Brackets inside strings do not count.
+void check_nesting(std::string_view body) {
+  std::size_t depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting) {
+        throw JSONDecodeError("nesting deeper than " + std::to_string(kMaxNesting) +
+                              " levels (byte " + std::to_string(i + 1) + " of the reply)");
+      }
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+}
+
 }  // namespace
 
 nlohmann::json parse_json_reply(const std::string& body) {
+  check_nesting(body);
   try {
     return nlohmann::json::parse(body);
   } catch (const nlohmann::json::parse_error& e) {

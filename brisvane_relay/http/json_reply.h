@@ -13,7 +13,8 @@
 namespace brisvane_relay::http {
 
 // The parsed `body`. Throws JSONDecodeError when it is not JSON (an HTML page, for instance) or
-// holds a number beyond any double; its message gives the place, never the reply's text.
+// holds a number beyond any double or arrays and objects nested more than 256 deep; its message
+// gives the place, never the reply's text.
 nlohmann::json parse_json_reply(const std::string& body);
 
 // `value` as compact JSON with ", " and ": " between items and every character outside ASCII

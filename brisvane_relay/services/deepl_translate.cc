@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "brisvane_relay/environment.h"
+#include "brisvane_relay/http/http_errors.h"
 #include "brisvane_relay/http/json_reply.h"
+#include "brisvane_relay/http/run_deadline.h"
 #include "brisvane_relay/services/deepl_replies.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
@@ -85,6 +87,12 @@ DeeplTranslate::DeeplTranslate() : pacing_(deepl_pacing(kPacing)) {
     request_id_ = http::reply_integer(http::parse_json_reply(response.body).at("id"));
     // The later calls count up from the id; one at the end of the range would overflow.
     if (request_id_ > kLargestSeedId) request_id_ = random_request_id();
+  } catch (const http::Timeout&) {
+    // A service that does not answer, or answers without end, will not answer the calls
+    // either: waiting for them would only double the time to fail.
+    throw;
+  } catch (const http::ReplyTooLarge&) {
+    throw;
   } catch (const std::exception&) {
     // The state only seeds the ids; DeepL answers the calls without it.
     request_id_ = random_request_id();
@@ -103,7 +111,11 @@ std::string DeeplTranslate::service_code(const languages::Language& language) co
 json DeeplTranslate::call(const char* method, ordered_json params) {
   if (last_call_) {
     const auto since = std::chrono::steady_clock::now() - *last_call_;
-    if (since < pacing_) std::this_thread::sleep_for(pacing_ - since);
+    // Never past the run's deadline: the call then fails at once with Timeout.
+    if (since < pacing_) {
+      std::this_thread::sleep_for(
+          std::min<std::chrono::steady_clock::duration>(pacing_ - since, http::time_left()));
+    }
   }
   const ordered_json body = request(method, std::move(params), ++request_id_);
   last_call_ = std::chrono::steady_clock::now();

@@ -16,7 +16,7 @@ namespace brisvane_relay::services {
 class DeeplTranslate final : public Translator {
  public:
   // Asks DeepL for a client state, whose id numbers the later calls; a failure of that call is
-  // not an error (a random id is used instead).
+  // not an error (a random id is used instead), unless it is a Timeout or ReplyTooLarge.
   DeeplTranslate();
 
  protected:

@@ -1,6 +1,7 @@
 // brisvane_relay against services that misbehave: silence, a slow drip, a reply without end, a
 // gzip bomb, redirects away from the service, replies that drop sentences, and diagnostics
-// that must not quote what a service sent. The timeouts are shortened by the test setting.
+// that must not quote what a service sent. The timeouts and the run's deadline are shortened by
+// the test settings.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -21,6 +23,7 @@
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
+#include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/http/redirect_policy.h"
 #include "fake_service.h"
 #include "run_program.h"
@@ -32,6 +35,9 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 constexpr char kTimeoutMs[] = "1000";
+// Far above every test's own waits, so that a service left to hold a run open shows as a
+// failed test rather than a hung one.
+constexpr int kDeadlineMs = 10000;
 const std::vector<std::string> kProviders = {"googlev2", "deepl", "yandex"};
 
 struct RawCase {
@@ -46,12 +52,14 @@ class Hardened : public testing::Test {
   static void TearDownTestSuite() { service_.reset(); }
   void SetUp() override { service_->reset(); }
 
-  static ProgramRun relay(const std::vector<std::string>& args, int port = 0) {
+  static ProgramRun relay(const std::vector<std::string>& args, int port = 0,
+                          int deadline_ms = kDeadlineMs) {
     return run_program(BRISVANE_RELAY_PROGRAM, args,
                        {{"BRISVANE_RELAY_TEST_BASE_URL",
                          "http://127.0.0.1:" + std::to_string(port ? port : service_->port())},
                         {"BRISVANE_RELAY_TEST_DEEPL_PACING_MS", "0"},
-                        {"BRISVANE_RELAY_TEST_TIMEOUT_MS", kTimeoutMs}});
+                        {"BRISVANE_RELAY_TEST_TIMEOUT_MS", kTimeoutMs},
+                        {"BRISVANE_RELAY_TEST_DEADLINE_MS", std::to_string(deadline_ms)}});
   }
   static std::vector<RecordedRequest> requests() { return service_->requests(); }
   static void answer(FakeService::Handler handler) { service_->reset(std::move(handler)); }
@@ -112,6 +120,21 @@ std::string gzip_of_blanks(std::size_t size) {
   return out;
 }
 
+// Sends `piece` every 300 ms until the program hangs up (or 20 s have passed).
+void drip(int connection, std::string_view piece) {
+  for (int i = 0; i < 66; ++i) {
+    std::this_thread::sleep_for(300ms);
+    if (!send_all(connection, piece)) return;
+  }
+}
+
+// `data` as one chunk of a chunked body.
+std::string chunk(std::string_view data) {
+  char size[16];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return size + std::string(data) + "\r\n";
+}
+
 // A port where connections are never accepted: the listener's queue is already full, so the
 // system drops every further attempt and a connect waits until the caller gives up.
 class UnansweredPort {
@@ -167,8 +190,72 @@ TEST_F(Hardened, EndsTheRunWhenAServiceStopsSending) {
          wait_for_close(c, 20s);
        },
        {"googlev2"}},
+      // Moving bytes that bring no answer nearer.
+      {"interim replies", [](int c) { drip(c, "HTTP/1.1 102 Processing\r\n\r\n"); }, {"googlev2"}},
+      {"empty deflate blocks",
+       [](int c) {
+         send_all(c, head("Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n") +
+                         chunk("\x78\x9c"));
+         drip(c, chunk(std::string_view("\x00\x00\x00\xff\xff", 5)));
+       },
+       {"yandex"}},
   };
   expect_each_to_fail(cases, "Timeout: no byte received for 1 s (http://127.0.0.1:");
+}
+
+TEST_F(Hardened, EndsTheRunAtItsDeadlineWhateverTheServiceSends) {
+  const RawCase cases[] = {
+      {"a reply that moves without end",
+       [](int c) {
+         send_all(c, head(""));
+         drip(c, " ");
+       },
+       kProviders},
+      // Each request moves and ends; together they outlast the run.
+      {"slow redirects",
+       [](int c) {
+         send_all(c,
+                  "HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 1\r\n"
+                  "Connection: close\r\n\r\n");
+         std::this_thread::sleep_for(300ms);
+         send_all(c, " ");
+       },
+       {"googlev2"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& provider : c.providers) {
+      answer([&](const RecordedRequest&) { return Reply{c.reply}; });
+      const ProgramRun run = relay({provider, "de", "Hello"}, 0, 1500);
+      EXPECT_EQ(run.status, 1) << c.what << " " << provider;
+      EXPECT_EQ(run.out, "") << c.what << " " << provider;
+      EXPECT_TRUE(run.err.starts_with("Timeout: no answer within 1500 ms (http://127.0.0.1"))
+          << c.what << " " << provider << ": " << run.err;
+    }
+  }
+}
+
+// A silent or endless service fails the client-state call as it would fail the calls after it.
+TEST_F(Hardened, EndsADeeplRunAtOnceWhenItsFirstCallTimesOutOrOverflows) {
+  const RawCase cases[] = {
+      {"nothing at all", [](int c) { wait_for_close(c, 20s); }, {"deepl"}},
+      {"a body without end",
+       [](int c) {
+         send_all(c, head(""));
+         const std::string piece(1 << 16, ' ');
+         while (send_all(c, piece)) {
+         }
+       },
+       {"deepl"}},
+  };
+  for (const auto& c : cases) {
+    answer([&](const RecordedRequest&) { return Reply{c.reply}; });
+    const ProgramRun run = relay({"deepl", "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_TRUE(run.err.starts_with("Timeout: ") || run.err.starts_with("ReplyTooLarge: "))
+        << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find("/web)"), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_EQ(requests().size(), 1u) << c.what;
+  }
 }
 
 TEST_F(Hardened, EndsTheRunWhenTheConnectionIsNeverAccepted) {
@@ -225,6 +312,18 @@ TEST_F(Hardened, RefusesAReplyLargerThanAnyTranslation) {
                       "(http://127.0.0.1:");
 }
 
+TEST_F(Hardened, RefusesAReplyHeaderLongerThanItCanHold) {
+  answer([&](const RecordedRequest&) {
+    return Reply{[](int c) {
+      send_all(c, "HTTP/1.1 200 OK\r\nX-Long: " + std::string(100 << 10, 'a') + "\r\n\r\n[]");
+    }};
+  });
+  const ProgramRun run = relay({"googlev2", "de", "Hello"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "ReplyTooLarge: reply header too large (http://127.0.0.1:" +
+                         std::to_string(service_->port()) + "/translate_a/single)\n");
+}
+
 TEST_F(Hardened, PrintsALongTranslationBelowTheCap) {
   const std::string long_text(3u << 20, 'a');
   answer([&](const RecordedRequest&) {
@@ -233,6 +332,42 @@ TEST_F(Hardened, PrintsALongTranslationBelowTheCap) {
   const ProgramRun run = relay({"googlev2", "de", "Hello"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, long_text + "\n");
+}
+
+// --- Nesting: refused before anything is built, whatever the brackets hide in strings.
+
+TEST(JsonReply, RefusesNestingDeeperThanAnyServiceSends) {
+  const auto nested = [](std::size_t depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+  };
+  const std::string deep_objects = [] {
+    std::string s;
+    for (int i = 0; i < 257; ++i) s += R"({"a":)";
+    return s + "1" + std::string(257, '}');
+  }();
+  struct Case {
+    std::string body;
+    bool parsed;
+  };
+  const Case cases[] = {
+      {nested(256), true},
+      {nested(256, R"("[[[{{{\"[[")"), true},
+      {"[" + nested(200) + "," + nested(200) + "]", true},
+      {nested(257), false},
+      {deep_objects, false},
+      {std::string(4'000'000, '['), false},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.body.substr(0, 40);
+    try {
+      brisvane_relay::http::parse_json_reply(c.body);
+      EXPECT_TRUE(c.parsed) << shown;
+    } catch (const brisvane_relay::http::JSONDecodeError& e) {
+      EXPECT_FALSE(c.parsed) << shown << ": " << e.what();
+      EXPECT_TRUE(std::string_view(e.what()).starts_with("nesting deeper than 256 levels (byte "))
+          << e.what();
+    }
+  }
 }
 
 // --- Redirects
@@ -273,7 +408,7 @@ TEST_F(Hardened, FollowsNoRedirectOffThisMachineNorForEver) {
       {"http://192.0.2.1:8080/translate?q=Hello",
        "InvalidRedirect: refused a redirect to http://192.0.2.1: the test server may redirect "
        "only to this machine\n"},
-      {"/again", "TooManyRedirects: Maximum (30) redirects followed (http://127.0.0.1:"},
+      {"/again", "TooManyRedirects: Maximum (30) redirects followed (http://127.0.0.1)\n"},
   };
   for (const auto& [location, err] : cases) {
     answer([&](const RecordedRequest&) { return Reply{302, "", "text/plain", location}; });
@@ -282,6 +417,30 @@ TEST_F(Hardened, FollowsNoRedirectOffThisMachineNorForEver) {
     EXPECT_EQ(run.out, "") << location;
     EXPECT_TRUE(run.err.starts_with(err)) << location << ": " << run.err;
     EXPECT_EQ(requests().size(), location.starts_with("/") ? 31u : 1u) << location;
+  }
+}
+
+// A Location header is the service's text: a diagnostic names its scheme and host only, escaped.
+TEST_F(Hardened, NamesARedirectTargetByItsSchemeAndHostOnly) {
+  const std::string long_path = "/\u202e" + std::string(90'000, 'p') + "?q=SECRET";
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://127.0.0.1:" + std::to_string(closed_port()) + long_path,
+       "ConnectionError: Failed to connect to 127.0.0.1 port "},
+      {"http://ex\u202eample.com" + long_path,
+       "InvalidRedirect: refused a redirect to http://ex\\u202eample.com: the test server may "
+       "redirect only to this machine\n"},
+      {"http://127.0.0.1:99999/",
+       "InvalidRedirect: refused a redirect to an invalid address: Port number was not a decimal "
+       "number between 0 and 65535\n"},
+  };
+  for (const auto& [location, err] : cases) {
+    answer([&](const RecordedRequest&) { return Reply{302, "", "text/plain", location}; });
+    const ProgramRun run = relay({"googlev2", "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << err;
+    EXPECT_TRUE(run.err.starts_with(err)) << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 200u) << run.err.substr(0, 200);
+    EXPECT_EQ(run.err.find("\u202e"), std::string::npos) << run.err.substr(0, 200);
+    EXPECT_EQ(run.err.find("ppp"), std::string::npos) << run.err.substr(0, 200);
   }
 }
 
@@ -358,17 +517,24 @@ TEST_F(Hardened, EscapesAnUnknownLanguageNameAsReprDoes) {
 
 // --- The shorter timeouts are a test setting: they hold only beside the test address.
 
-TEST(TestSettings, ShortenTheTimeoutsOnlyInTestMode) {
+TEST(TestSettings, ShortenTheTimeoutsAndTheDeadlineOnlyInTestMode) {
   constexpr std::chrono::milliseconds kNormal{30000};
-  setenv("BRISVANE_RELAY_TEST_TIMEOUT_MS", "5", 1);
-  unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
-  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), kNormal);
-  setenv("BRISVANE_RELAY_TEST_BASE_URL", "http://127.0.0.1:1", 1);
-  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), 5ms);
-  setenv("BRISVANE_RELAY_TEST_TIMEOUT_MS", "99999", 1);
-  EXPECT_EQ(brisvane_relay::request_timeout(kNormal), kNormal);
-  unsetenv("BRISVANE_RELAY_TEST_TIMEOUT_MS");
-  unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
+  const std::pair<const char*, std::chrono::milliseconds (*)(std::chrono::milliseconds)>
+      settings[] = {{"BRISVANE_RELAY_TEST_TIMEOUT_MS", brisvane_relay::request_timeout},
+                    {"BRISVANE_RELAY_TEST_DEADLINE_MS", brisvane_relay::run_time_limit}};
+  for (const auto& [name, shortened] : settings) {
+    setenv(name, "5", 1);
+    unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
+    EXPECT_EQ(shortened(kNormal), kNormal) << name;
+    setenv("BRISVANE_RELAY_TEST_BASE_URL", "http://127.0.0.1:1", 1);
+    EXPECT_EQ(shortened(kNormal), 5ms) << name;
+    setenv(name, "99999", 1);
+    EXPECT_EQ(shortened(kNormal), kNormal) << name;
+    setenv(name, "5s", 1);
+    EXPECT_THROW(shortened(kNormal), text::ValueError) << name;
+    unsetenv(name);
+    unsetenv("BRISVANE_RELAY_TEST_BASE_URL");
+  }
 }
 
 }  // namespace
