@@ -112,8 +112,10 @@ TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
   expect_error_naming([&] { predict_class_({"Hi"}, empty.path()); }, empty.path().string());
 }
 
-// A regression model that predicts `value` for every row: its labels and base score are it.
-void save_constant_model(float value, const fs::path& path, const char* objective) {
+// A model trained on two rows whose label is `value`: a regression model predicts it for every
+// row, a multi:softprob model of `classes` classes makes it the most probable class.
+void save_constant_model(float value, const fs::path& path, const char* objective,
+                         int classes = 16) {
   const std::vector<FeatureRow> rows = context_window_transform({"a", "b"});
   const auto matrix = xgb::make_dense_matrix(rows);
   const float targets[] = {value, value};
@@ -121,8 +123,11 @@ void save_constant_model(float value, const fs::path& path, const char* objectiv
   const auto booster = xgb::make_booster(matrix);
   xgb::set_param(booster, "nthread", "1");
   xgb::set_param(booster, "objective", objective);
+  xgb::set_param(booster, "min_child_weight", "0");  // two rows are enough to move the scores
   xgb::set_param(booster, "base_score", std::to_string(value).c_str());
-  if (std::string(objective) == "multi:softprob") xgb::set_param(booster, "num_class", "16");
+  if (std::string(objective) == "multi:softprob") {
+    xgb::set_param(booster, "num_class", std::to_string(classes).c_str());
+  }
   xgb::check(XGBoosterUpdateOneIter(booster.get(), 0, matrix.get()), "training");
   trainer::save_model(booster, path);
 }
@@ -158,10 +163,11 @@ TEST(PredictClass, CutsAFractionalClassNumberTowardsZero) {
 }
 
 // Classified together or alone, the first line reports its own numbers and tokens.
-TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
+TEST(PredictClass, RejectsAModelOfAnotherNumberOfClasses) {
   const TempFile model("softprob_model");
-  save_constant_model(0, model.path(), "multi:softprob");
-  const std::string message = " gave 32 numbers for 2 tokens instead of one class number per token";
+  save_constant_model(0, model.path(), "multi:softprob", 3);
+  const std::string message =
+      " gave 6 numbers for 2 tokens instead of one class number or 16 class scores per token";
   expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, message);
   expect_error_naming(
       [&] {
@@ -173,6 +179,19 @@ TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
         ClassModel(model.path()).predict_lines({{"a", "b"}, {"a", "b"}});
       },
       message);
+}
+
+// A model that finds ELECTRONIC most probable for every row: only a token with an address mark
+// keeps it, the others take the next class (here all are equal, so the first, PLAIN). The same
+// holds for repeated rows, which are predicted once.
+TEST(PredictClass, ElectronicOnlyForATokenWithAnAddressMark) {
+  const TempFile model("electronic_model");
+  save_constant_model(11, model.path(), "multi:softprob");
+  const std::vector<std::string> expected = {"PLAIN", "ELECTRONIC", "PLAIN"};
+  EXPECT_EQ(predict_class_({"well—known", "example.com", "6-inch"}, model.path()), expected);
+  const TokenList line = {"well—known", "example.com", "6-inch"};
+  EXPECT_EQ(ClassModel(model.path()).predict_lines({line, line}),
+            (std::vector<std::vector<std::string>>{expected, expected}));
 }
 
 // A model that cannot be loaded fails the first line that needs it, and again the next.
