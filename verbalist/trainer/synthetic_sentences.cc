@@ -170,6 +170,7 @@ constexpr std::string_view kCompoundFrames[] = {
     "[He|She|They] will be {COMPOUND} [glad|sorry|disappointed] .",
     "[It|That] was a {COMPOUND} [gun|wall|pipe|board|trip] .",
     "a {COMPOUND} [race|drive|walk|journey]",
+    "a {COMPOUND} [gun|wall|pipe|board] [was|is] [ready|here|fired|built] .",
     "[Tom|Mary|Anne|John] said {COMPOUND} you [know|see] .",
     "The {COMPOUND} [rule|limit|plan] [applies|holds] .",
 };
@@ -181,6 +182,9 @@ constexpr std::string_view kSoftwareFrames[] = {
     "[Build|Use|Install] a {VERSION} [build|binary|library] .",
     "[Requires|Needs|Uses] {VERSION} or later .",
     "[The file|The text|Input] [is|must be] {VERSION} [encoded|only] .",
+    "[GCC|Bash|Python|Perl|LLVM|Qt|GTK|Linux|Ruby|PHP|OpenSSL|Boost] {VERSION} [is|was] "
+    "[the default|out|required|dropped] .",
+    "a {VERSION} [build|binary|port] [is|was] [ready|needed|added]",
 };
 constexpr std::string_view kHeadingFrames[] = {
     "{HEADING}",

@@ -211,5 +211,28 @@ TEST(PredictClass, ShippedModelClassifiesASampleLine) {
       (std::vector<std::string>{"PLAIN", "PLAIN", "PLAIN", "MONEY", "PLAIN", "DATE", "PUNCT"}));
 }
 
+// Written forms of books and software documentation that the model once spelled out or read
+// as dates and money, each a line of run-time tokens with its labels.
+TEST(PredictClass, ShippedModelReadsOtherGenres) {
+  const fs::path shipped = PREDICTOR_BIN_DIR "/models/xgb_modelV3";
+  if (!fs::exists(shipped)) GTEST_SKIP() << "no model at " << shipped;
+  const std::pair<TokenList, std::vector<std::string>> cases[] = {
+      {{"on", "November 7th, 1917"}, {"PLAIN", "DATE"}},
+      {{"It", "ends", "on", "29th November 2021", "we", "think."},
+       {"PLAIN", "PLAIN", "PLAIN", "DATE", "PLAIN", "PLAIN"}},
+      {{"march 7TH, 1835."}, {"DATE"}},
+      {{"a", "profit", "of", "4,000,000", "francs"},
+       {"PLAIN", "PLAIN", "PLAIN", "CARDINAL", "PLAIN"}},
+      {{"will", "be", "disappointed—particularly", "Tom"}, {"PLAIN", "PLAIN", "PLAIN", "PLAIN"}},
+      {{"a", "6", "-inch", "gun"}, {"PLAIN", "CARDINAL", "PLAIN", "PLAIN"}},
+      {{"Patch", "8.2.0289"}, {"PLAIN", "DECIMAL"}},
+      {{"Support", "for", "5.1", "was", "added."}, {"PLAIN", "PLAIN", "DECIMAL", "PLAIN", "PLAIN"}},
+      {{"catalogue", "of", "my", "BOOKS"}, {"PLAIN", "PLAIN", "PLAIN", "PLAIN"}},
+  };
+  for (const auto& [tokens, expected] : cases) {
+    EXPECT_EQ(predict_class_(tokens, shipped), expected) << tokens.front();
+  }
+}
+
 }  // namespace
 }  // namespace verbalist
