@@ -4,143 +4,43 @@
 // letter's spoken name counts as the letter (the gold data writes "b b c" where the program
 // says "bee bee see"). Prints the word error rate, the share of sentences read exactly, and
 // per class the share of gold tokens whose reading appears in the output, then the same
-// figures for copying the input unchanged. Figures only; nothing passes or fails.
-// Usage: verbalist_accuracy_bench [--program VERBALIST] FILE.csv...
+// figures for copying the input unchanged. With a file of book sentences and their expected
+// readings (TSV: input, expected), it prints for those the same two figures (low by convention:
+// the file's readings differ from this program's), the share of sentences with a gross error
+// by kind (book_errors.h), and how many lines did not give exactly one output line; --list
+// prints every sentence with a gross error. Figures only; nothing passes or fails.
+// Usage: verbalist_accuracy_bench [--program VERBALIST] [--book FILE.tsv [--list]] FILE.csv...
 //   (the labeled files in the order the trainer was given them, so that the same tenth is read)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/verbalist/book_errors.h"
+#include "bench/verbalist/spoken_words.h"
 #include "text/unicode/pystr.h"
-#include "text/unicode/utf8.h"
-#include "verbalist/letter_fixes.h"
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/trainer/labeled_sentences.h"
 #include "verbalist/trainer/run_time_tokens.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace verbalist;
+using namespace verbalist::bench;
 using namespace verbalist::trainer;
-using Words = std::vector<std::string>;
-
-constexpr std::size_t kLinesPerRun = 200;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The program's standard output for `text`, or nothing when it does not end normally.
-std::optional<std::string> run_program(const std::string& program, const std::string& text) {
-  const fs::path out_path =
-      fs::temp_directory_path() / ("verbalist_accuracy_" + std::to_string(getpid()) + ".txt");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::string program_text = program;
-  std::vector<char*> argv = {program_text.data(), const_cast<char*>(text.c_str()), nullptr};
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, program_text.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::string out = read_file(out_path);
-  fs::remove(out_path);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return out;
-}
-
-// One output line per input line. Lines are read many to a run; where a run's output does not
-// have one line per input line (a line that gives no output), its lines are read one by one.
-std::vector<std::string> speak(const std::string& program, const std::vector<std::string>& lines) {
-  std::vector<std::string> spoken;
-  for (std::size_t first = 0; first < lines.size(); first += kLinesPerRun) {
-    const std::size_t last = std::min(lines.size(), first + kLinesPerRun);
-    std::string text;
-    for (std::size_t i = first; i < last; ++i) text += lines[i] + "\n";
-    const auto out = run_program(program, text);
-    std::vector<std::string> got;
-    if (out) got = text::split(text::rstrip(*out, "\n"), "\n");
-    if (got.size() == last - first) {
-      spoken.insert(spoken.end(), got.begin(), got.end());
-      continue;
-    }
-    for (std::size_t i = first; i < last; ++i) {
-      const auto one = run_program(program, lines[i]);
-      spoken.push_back(one ? std::string(text::strip(*one)) : "");
-    }
-  }
-  return spoken;
-}
-
-// Lower-case words without punctuation, letter names read as the letters.
-Words words_of(std::string_view s) {
-  std::u32string points = text::decode_utf8(text::lower(s));
-  for (char32_t& c : points) {
-    if (!text::is_alnum(c) && c != U'\'') c = U' ';
-  }
-  Words raw = text::split(text::encode_utf8(points));
-  Words words;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    std::string word(text::strip(raw[i], "'"));
-    if (word.empty()) continue;
-    if (word == "double" && i + 1 < raw.size() && raw[i + 1] == "yoo") {
-      words.push_back("w");
-      ++i;
-      continue;
-    }
-    for (std::size_t letter = 0; letter < alphabet_pronunciation_dict.size(); ++letter) {
-      if (word == alphabet_pronunciation_dict[letter]) {
-        word = std::string(1, static_cast<char>('a' + letter));
-        break;
-      }
-    }
-    words.push_back(std::move(word));
-  }
-  return words;
-}
 
 // The gold words of one token: its spoken form, without the telephone reading's pause word.
 Words gold_words(const LabeledSentence& sentence, std::size_t token) {
   Words words = words_of(sentence.spoken[token]);
   if (labels[sentence.classes[token]] == "TELEPHONE") std::erase(words, "sil");
   return words;
-}
-
-std::size_t edit_distance(const Words& a, const Words& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
 }
 
 std::string joined(const Words& words, std::string_view between) {
@@ -211,21 +111,91 @@ void print(const Figures& program, const Figures& copy) {
   }
 }
 
+struct BookSentence {
+  std::string input, expected;
+};
+
+std::vector<BookSentence> read_book(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::vector<BookSentence> sentences;
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    sentences.push_back({line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return sentences;
+}
+
+void report_book(const std::string& program, const fs::path& path, bool list) {
+  const std::vector<BookSentence> book = read_book(path);
+  std::vector<std::string> lines;
+  for (const auto& sentence : book) lines.push_back(sentence.input);
+  std::printf("\n%zu book sentences of %s\n", book.size(), path.string().c_str());
+  const Spoken spoken = speak(program, lines);
+
+  const EnglishWords& words = english_words();
+  std::size_t edits = 0, gold_words = 0, exact = 0;
+  std::size_t gross = 0, letters = 0, figures = 0, not_english = 0;
+  for (std::size_t i = 0; i < book.size(); ++i) {
+    const Words said = words_of(spoken.lines[i]);
+    const Words gold = words_of(book[i].expected);
+    edits += edit_distance(said, gold);
+    gold_words += gold.size();
+    exact += said == gold ? 1 : 0;
+    const GrossErrors errors =
+        gross_errors(book[i].input, book[i].expected, spoken.lines[i], words);
+    if (!errors.any()) continue;
+    ++gross;
+    letters += errors.letter_by_letter ? 1 : 0;
+    figures += errors.figures_left ? 1 : 0;
+    not_english += errors.not_english.empty() ? 0 : 1;
+    if (list) {
+      std::printf("%s%s%s\t%s\t%s\n", errors.letter_by_letter ? "[letters]" : "",
+                  errors.figures_left ? "[figures]" : "",
+                  errors.not_english.empty() ? "" : ("[" + errors.not_english + "]").c_str(),
+                  book[i].input.c_str(), spoken.lines[i].c_str());
+    }
+  }
+  const double n = static_cast<double>(book.size());
+  std::printf("%-34s %s\n", "word error rate", percent(edits, gold_words).c_str());
+  std::printf("%-34s %s\n", "sentences read exactly", percent(exact, n).c_str());
+  std::printf("%-34s %s (%zu)\n", "sentences with a gross error", percent(gross, n).c_str(), gross);
+  std::printf("%-34s %s (%zu)\n", "  spelled letter by letter", percent(letters, n).c_str(),
+              letters);
+  std::printf("%-34s %s (%zu)\n", "  figures left unread", percent(figures, n).c_str(), figures);
+  std::printf("%-34s %s (%zu)\n", "  a word that is no English", percent(not_english, n).c_str(),
+              not_english);
+  std::printf("%-34s %zu\n", "lines not read as one line", spoken.not_one_line.size());
+  for (const std::size_t i : spoken.not_one_line) {
+    std::printf("  %s\n", book[i].input.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string program = VERBALIST_PROGRAM;
   std::vector<fs::path> inputs;
+  std::optional<fs::path> book;
+  bool list = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--program" && i + 1 < argc) {
       program = argv[++i];
+    } else if (arg == "--book" && i + 1 < argc) {
+      book = argv[++i];
+    } else if (arg == "--list") {
+      list = true;
     } else {
       inputs.emplace_back(arg);
     }
   }
   if (inputs.empty()) {
-    std::cerr << "usage: verbalist_accuracy_bench [--program VERBALIST] FILE.csv...\n";
+    std::cerr << "usage: verbalist_accuracy_bench [--program VERBALIST] [--book FILE.tsv "
+                 "[--list]] FILE.csv...\n";
     return 2;
   }
   try {
@@ -239,8 +209,9 @@ int main(int argc, char** argv) {
     for (const auto& sentence : held_out) lines.push_back(write_line(sentence).line);
 
     std::printf("%zu held-out sentences read by %s\n", lines.size(), program.c_str());
-    const std::vector<std::string> spoken = speak(program, lines);
-    print(score(held_out, spoken), score(held_out, lines));
+    const Spoken spoken = speak(program, lines);
+    print(score(held_out, spoken.lines), score(held_out, lines));
+    if (book) report_book(program, *book, list);
   } catch (const std::exception& error) {
     std::cerr << "verbalist_accuracy_bench: " << error.what() << '\n';
     return 1;

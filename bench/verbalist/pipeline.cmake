@@ -16,7 +16,8 @@ add_dependencies(verbalist_start_to_exit_bench verbalist verbalist_model_floor)
 
 # End-to-end accuracy on the held-out labeled sentences (the labeled files are given on its
 # command line; they are not part of the repository).
-add_executable(verbalist_accuracy_bench ${CMAKE_CURRENT_LIST_DIR}/accuracy_bench.cc)
+add_executable(verbalist_accuracy_bench ${CMAKE_CURRENT_LIST_DIR}/accuracy_bench.cc
+  ${CMAKE_CURRENT_LIST_DIR}/book_errors.cc ${CMAKE_CURRENT_LIST_DIR}/spoken_words.cc)
 target_link_libraries(verbalist_accuracy_bench PRIVATE verbalist_trainer)
 target_compile_definitions(verbalist_accuracy_bench PRIVATE
   VERBALIST_PROGRAM="$<TARGET_FILE:verbalist>")

@@ -2,11 +2,13 @@
 #include "verbalist/predict_class_english/predict_class.h"
 
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "text/platform/mapped_file.h"
 #include "text/platform/program_dir.h"
+#include "verbalist/predict_class_english/class_choice.h"
 #include "verbalist/predict_class_english/distinct_rows.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
 #include "verbalist/predict_class_english/xgboost_library.h"
@@ -14,10 +16,17 @@
 namespace verbalist {
 namespace {
 
-// The model gives each row's class number as a float, cut towards zero to an index into
-// `labels`. A number that leaves no index 0 to 15 means the file is not a model of the sixteen
-// classes, and reading `labels` with it would run out of range.
-std::string label_of(float class_number, const std::filesystem::path& path) {
+// A model of the sixteen classes gives each row sixteen scores, and the token takes the most
+// probable class (class_choice.h). A model that gives one number a row gives the class number
+// as a float, cut towards zero to an index into `labels`. A number that leaves no index 0 to 15
+// means the file is not a model of the sixteen classes, and reading `labels` with it would run
+// out of range.
+std::string label_of(std::span<const float> values, std::string_view token,
+                     const std::filesystem::path& path) {
+  if (values.size() == labels.size()) {
+    return std::string(labels[most_probable_class(values, token)]);
+  }
+  const float class_number = values.front();
   const float index = std::trunc(class_number);
   if (!(index >= 0 && index < static_cast<float>(labels.size()))) {
     throw std::runtime_error("the class model " + path.string() + " predicted " +
@@ -25,6 +34,11 @@ std::string label_of(float class_number, const std::filesystem::path& path) {
                              std::to_string(labels.size() - 1));
   }
   return std::string(labels[static_cast<std::size_t>(index)]);
+}
+
+// Whether the model gave one class number or sixteen class scores for each of `rows` rows.
+bool one_answer_per_row(std::size_t values, std::size_t rows) {
+  return values == rows || values == rows * labels.size();
 }
 
 xgb::Booster make_predicting_booster() {
@@ -61,7 +75,10 @@ std::vector<float> predict_matrix(BoosterHandle booster, const xgb::DMatrix& mat
                                   const std::filesystem::path& path) {
   bst_ulong count = 0;
   const float* predictions = nullptr;
-  xgb::check(xgb::library().booster_predict(booster, matrix.get(), 0, 0, 0, &count, &predictions),
+  // The margins: sixteen class scores a row, in the order of the class probabilities.
+  constexpr int kOutputMargin = 1;
+  xgb::check(xgb::library().booster_predict(booster, matrix.get(), kOutputMargin, 0, 0, &count,
+                                            &predictions),
              "the class model " + path.string() + " failed to predict");
   return std::vector<float>(predictions, predictions + count);
 }
@@ -87,32 +104,39 @@ std::vector<float> ClassModel::predict_rows(const std::vector<FeatureRow>& rows)
   }
   const xgb::DMatrix matrix = xgb::make_dense_matrix(repeats ? firsts : rows);
   if (!booster_) booster_ = load_booster(path_);
-  std::vector<float> numbers = predict_matrix(booster_.get(), matrix, path_);
-  if (!repeats) return numbers;
+  std::vector<float> values = predict_matrix(booster_.get(), matrix, path_);
+  if (!repeats) return values;
 
-  // Not one number per row: the caller reports what the model gives for all the rows.
-  if (numbers.size() != firsts.size()) {
+  // Not one answer per row: the caller reports what the model gives for all the rows.
+  if (!one_answer_per_row(values.size(), firsts.size())) {
     return predict_matrix(booster_.get(), xgb::make_dense_matrix(rows), path_);
   }
+  const std::size_t width = values.size() / firsts.size();
   std::vector<float> all;
-  all.reserve(rows.size());
-  for (const std::size_t place : distinct.place_of) all.push_back(numbers[place]);
+  all.reserve(rows.size() * width);
+  for (const std::size_t place : distinct.place_of) {
+    const auto first = values.begin() + static_cast<std::ptrdiff_t>(place * width);
+    all.insert(all.end(), first, first + static_cast<std::ptrdiff_t>(width));
+  }
   return all;
 }
 
 std::vector<std::string> ClassModel::predict_class_(const TokenList& word_list) {
   const std::vector<FeatureRow> rows = context_window_transform(word_list);
-  const std::vector<float> numbers = predict_rows(rows);
-  if (numbers.size() != rows.size()) {
-    throw std::runtime_error("the class model " + path_.string() + " gave " +
-                             std::to_string(numbers.size()) + " numbers for " +
-                             std::to_string(rows.size()) +
-                             " tokens instead of one class number per token");
+  const std::vector<float> values = predict_rows(rows);
+  if (!one_answer_per_row(values.size(), rows.size())) {
+    throw std::runtime_error(
+        "the class model " + path_.string() + " gave " + std::to_string(values.size()) +
+        " numbers for " + std::to_string(rows.size()) + " tokens instead of one class number or " +
+        std::to_string(labels.size()) + " class scores per token");
   }
 
+  const std::size_t width = values.size() / rows.size();
   std::vector<std::string> result;
   result.reserve(rows.size());
-  for (const float number : numbers) result.push_back(label_of(number, path_));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    result.push_back(label_of(std::span(values).subspan(i * width, width), word_list[i], path_));
+  }
   return result;
 }
 
@@ -125,19 +149,21 @@ std::vector<std::vector<std::string>> ClassModel::predict_lines(
   }
   std::vector<std::vector<std::string>> labels(lines.size());
   if (rows.empty()) return labels;
-  const std::vector<float> numbers = predict_rows(rows);
-  if (numbers.size() != rows.size()) {
-    // Not one number per row: line by line, the first line reports it as it would alone.
+  const std::vector<float> values = predict_rows(rows);
+  if (!one_answer_per_row(values.size(), rows.size())) {
+    // Line by line, the first line reports it as it would alone.
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (!lines[i].empty()) labels[i] = predict_class_(lines[i]);
     }
     return labels;
   }
-  auto number = numbers.begin();
+  const std::size_t width = values.size() / rows.size();
+  std::span<const float> rest(values);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     labels[i].reserve(lines[i].size());
-    for (std::size_t k = 0; k < lines[i].size(); ++k) {
-      labels[i].push_back(label_of(*number++, path_));
+    for (const std::string& token : lines[i]) {
+      labels[i].push_back(label_of(rest.first(width), token, path_));
+      rest = rest.subspan(width);
     }
   }
   return labels;

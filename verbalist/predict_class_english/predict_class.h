@@ -34,7 +34,8 @@ class ClassModel {
  public:
   explicit ClassModel(std::filesystem::path path = default_model_path());
 
-  // One label per token, in order; `word_list` holds at least one token. Throws
+  // One label per token, in order, each the most probable class for that token
+  // (class_choice.h); `word_list` holds at least one token. Throws
   // std::runtime_error naming the file when it cannot be loaded, and when its prediction for a
   // row, cut towards zero, is not a class number 0 to 15. A load that failed is tried again on
   // the next call.
@@ -46,8 +47,9 @@ class ClassModel {
   std::vector<std::vector<std::string>> predict_lines(const std::vector<TokenList>& lines);
 
  private:
-  // The model's numbers for `rows`, loading the model on first need; a row that repeats an
-  // earlier one takes its numbers.
+  // The model's values for `rows`, loading the model on first need: sixteen class scores a
+  // row (one class number a row from a model that gives those); a row that repeats an earlier
+  // one takes its values.
   std::vector<float> predict_rows(const std::vector<FeatureRow>& rows);
 
   std::filesystem::path path_;

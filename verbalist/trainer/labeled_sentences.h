@@ -14,6 +14,9 @@ struct LabeledSentence {
   TokenList tokens;
   std::vector<int> classes;  // class numbers, indexes into `labels`, one per token
   TokenList spoken;          // each token's spoken form, where the file gives one
+  // Made-up sentences only: true for a token written against the one before it, without a
+  // blank («6» «-inch» is written «6-inch»); empty or shorter for the others.
+  std::vector<bool> joined;
 };
 
 // The class number of an upper-case label; throws std::invalid_argument for any other text.

@@ -104,7 +104,8 @@ WrittenLine write_line(const LabeledSentence& sentence) {
       closes = open;
       open = !open;
     }
-    if (blank_allowed && !closes) {
+    const bool joined = k < sentence.joined.size() && sentence.joined[k];
+    if (blank_allowed && !closes && !joined) {
       written.line += ' ';
       written.owner.push_back(-1);
     }

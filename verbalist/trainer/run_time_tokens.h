@@ -15,7 +15,8 @@
 namespace verbalist::trainer {
 
 // A sentence written as a line: marks attached the way written English attaches them (no
-// blank before , . ; : ! ? % ) ] and a closing quote, none after ( [ $ and an opening quote).
+// blank before , . ; : ! ? % ) ] and a closing quote, none after ( [ $ and an opening quote),
+// none before a token marked as joined to the one before it.
 // `owner` gives, for every code point of `line`, the labeled token it belongs to, or -1 for a
 // blank between tokens.
 struct WrittenLine {

@@ -1,4 +1,5 @@
-// Tested by trainer_test.cc. Each class has a few sentence frames. A frame is a line of
+// Tested by trainer_test.cc. Each class, and each written form of other genres, has a few
+// sentence frames. A frame is a line of
 // blank-separated words: {TIME}, {MONEY}, ... (and {SLOT} in the neutral frames) stand for a
 // made-up token of the class, {CITY}, {YEAR} and {NUM} for filler words, "[a|b c]" for one of
 // its choices, and "word/CLASS" gives a fixed word a class other than PLAIN.
@@ -138,6 +139,64 @@ constexpr std::string_view kDateFrames[] = {
     "[He|She] was born on {DATE} .",
     "Last updated {DATE} .",
 };
+// Frames of other genres than the recorded data: books, letters, diaries and software
+// documentation.
+constexpr std::string_view kWrittenDateFrames[] = {
+    "The [letter|note|diary|entry|order] is dated {DATE} .",
+    "On {DATE} the [ship|army|party|family] [left|arrived|sailed] .",
+    "{DATE} .",
+    "{DATE} , [Sunday|evening|morning] .",
+    "[Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday] , {DATE} .",
+    "[MONDAY|TUESDAY|WEDNESDAY|THURSDAY|FRIDAY|SATURDAY|SUNDAY] , {DATE} .",
+    "{CITY} , {DATE} .",
+    "[He|She|We|They] [came|wrote|returned] on {DATE} and [stayed|left] .",
+    "It [starts|ends] on {DATE} [we think|as planned|at last] .",
+    "{DATE} -- [We|I|They] [met|left|wrote] at [noon|home|once] .",
+    "By {DATE} , the [snow|rain|work|war] had [stopped|ended] .",
+    "[Since|Until|After|Before] {DATE} [nothing|little|much] [changed|happened] .",
+};
+constexpr std::string_view kCountFrames[] = {
+    "The [estate|company|city|fishery] [earned|lost|made] {CARDINAL} [francs|crowns|pounds] "
+    "[a year|in all] .",
+    "[Nearly|About|Some|Over] {CARDINAL} [prisoners|men|people|soldiers] were [taken|killed|saved] "
+    ".",
+    "There were {CARDINAL} , all [living|working|waiting] [there|nearby] .",
+    "The [mills|bakeries|farms] used {CARDINAL} [barrels|tons|bushels] of [flour|coal|grain] .",
+    "[It|The state|The region] covers {CARDINAL} square miles .",
+    "The [war|flood|fire] [destroyed|built|cost] {CARDINAL} [houses|lives|acres] .",
+    "{CARDINAL} [copies|trees|sheep|letters] [were sold|were planted|arrived] .",
+};
+constexpr std::string_view kCompoundFrames[] = {
+    "[He|She|They] will be {COMPOUND} [glad|sorry|disappointed] .",
+    "[It|That] was a {COMPOUND} [gun|wall|pipe|board|trip] .",
+    "a {COMPOUND} [race|drive|walk|journey]",
+    "a {COMPOUND} [gun|wall|pipe|board] [was|is] [ready|here|fired|built] .",
+    "[Tom|Mary|Anne|John] said {COMPOUND} you [know|see] .",
+    "The {COMPOUND} [rule|limit|plan] [applies|holds] .",
+};
+constexpr std::string_view kSoftwareFrames[] = {
+    "Patch {VERSION} [fixes|adds|removes] [this|the bug|support] .",
+    "Support for {VERSION} was [added|removed|dropped] .",
+    "[Version|Release|Revision] {VERSION} [is out|was tagged|fixes a crash] .",
+    "[See|Fixed|Reported as] {VERSION} [for details|in this release|today] .",
+    "[Build|Use|Install] a {VERSION} [build|binary|library] .",
+    "[Requires|Needs|Uses] {VERSION} or later .",
+    "[The file|The text|Input] [is|must be] {VERSION} [encoded|only] .",
+    "[GCC|Bash|Python|Perl|LLVM|Qt|GTK|Linux|Ruby|PHP|OpenSSL|Boost] {VERSION} [is|was] "
+    "[the default|out|required|dropped] .",
+    "a {VERSION} [build|binary|port] [is|was] [ready|needed|added]",
+};
+constexpr std::string_view kHeadingFrames[] = {
+    "{HEADING}",
+    "{HEADING} .",
+    "CHAPTER {NUM} : {HEADING}",
+    "CHAPTER {ROMAN} . {HEADING}",
+    "{HEADING} , {YEAR} .",
+    "{HEADING} -- {HEADING}",
+    "{NUM} : {HEADING}",
+    "PART {ROMAN} {HEADING}",
+    "{HEADING} , [Sir|Madam|Friends] , [is|was] here .",
+};
 // Frames that say nothing about the class, so that the token's own shape has to decide.
 constexpr std::string_view kNeutralFrames[] = {
     "[It|This|That] was {SLOT} .",
@@ -158,10 +217,19 @@ constexpr ClassFrames kClasses[] = {
     {"DECIMAL", synthetic::make_decimal, kDecimalFrames},
     {"MEASURE", synthetic::make_measure, kMeasureFrames},
     {"DATE", synthetic::make_date, kDateFrames},
+    {"DATE", synthetic::make_written_date, kWrittenDateFrames},
+    {"CARDINAL", synthetic::make_large_number, kCountFrames},
+    {"PLAIN", synthetic::make_compound, kCompoundFrames},
+    {"DECIMAL", synthetic::make_version, kSoftwareFrames},
+    {"PLAIN", synthetic::make_heading, kHeadingFrames},
 };
 
 constexpr std::array<std::string_view, 10> kCities = {
     "London", "Paris", "Boston", "Leeds", "Dublin", "Austin", "Perth", "Oslo", "Madrid", "Denver"};
+
+// The tokenizer's rewrites spell these out, so the run-time tokens are plain words.
+constexpr std::array<std::string_view, 10> kRomanNumerals = {"II",   "III", "IV", "VI",  "VII",
+                                                             "VIII", "IX",  "XI", "XIV", "XX"};
 
 bool is_punctuation(std::string_view word) {
   for (unsigned char c : word) {
@@ -209,6 +277,7 @@ Pieces expand(std::string_view word, const ClassFrames& frames, Random& r) {
     if (slot == "CITY") return {{std::string(r.pick(kCities)), cls("PLAIN")}};
     if (slot == "YEAR") return {{std::to_string(r.between(1900, 2024)), cls("DATE")}};
     if (slot == "NUM") return {{std::to_string(r.between(2, 99)), cls("CARDINAL")}};
+    if (slot == "ROMAN") return {{std::string(r.pick(kRomanNumerals)), cls("PLAIN")}};
     return frames.make(r);
   }
   if (const auto slash = word.find('/'); slash != std::string_view::npos) {
@@ -226,15 +295,17 @@ LabeledSentence make_sentence(const ClassFrames& frames, Random& r) {
   const bool attach_punctuation = r.chance(50);
   LabeledSentence sentence;
   for (const std::string_view word : frame_words(frame)) {
-    for (auto& [token, class_number] : expand(word, frames, r)) {
-      if (attach_punctuation && class_number == cls("PUNCT") && !sentence.tokens.empty()) {
+    for (auto& piece : expand(word, frames, r)) {
+      if (attach_punctuation && piece.class_number == cls("PUNCT") && !piece.joined &&
+          !sentence.tokens.empty()) {
         // «P.M.» ending a sentence keeps its one full stop.
-        if (!(token == "." && sentence.tokens.back().ends_with('.')))
-          sentence.tokens.back() += token;
+        if (!(piece.token == "." && sentence.tokens.back().ends_with('.')))
+          sentence.tokens.back() += piece.token;
         continue;
       }
-      sentence.tokens.push_back(std::move(token));
-      sentence.classes.push_back(class_number);
+      sentence.tokens.push_back(std::move(piece.token));
+      sentence.classes.push_back(piece.class_number);
+      sentence.joined.push_back(piece.joined);
     }
   }
   return sentence;
@@ -244,7 +315,11 @@ LabeledSentence make_sentence(const ClassFrames& frames, Random& r) {
 
 std::vector<int> synthetic_classes() {
   std::vector<int> classes;
-  for (const ClassFrames& frames : kClasses) classes.push_back(cls(frames.label));
+  for (const ClassFrames& frames : kClasses) {
+    if (std::ranges::find(classes, cls(frames.label)) == classes.end()) {
+      classes.push_back(cls(frames.label));
+    }
+  }
   return classes;
 }
 

@@ -1,6 +1,9 @@
 // Labeled sentences made up for the classes that are rare in the recorded data: times,
 // addresses, fractions, telephone numbers, money, digit strings, web addresses, decimals,
-// measures and dates written in figures, each in a sentence frame where such a token is natural.
+// measures and dates written in figures; and for the written forms of other genres than the
+// recorded data (dates with ordinal days, counts with thousands separators, words joined by
+// dashes or hyphens, version numbers and identifiers, headings in capitals). Each made-up token
+// stands in a sentence frame where such a token is natural.
 #pragma once
 
 #include <cstdint>

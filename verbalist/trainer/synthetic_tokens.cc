@@ -13,26 +13,6 @@ int cls(std::string_view label) {
   return class_number_of(label);
 }
 
-std::string digits(Random& r, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += static_cast<char>('0' + r.below(10));
-  return s;
-}
-
-// A number of `count` digits without a leading zero.
-std::string number(Random& r, int count) {
-  return std::to_string(r.between(1, 9)) + digits(r, count - 1);
-}
-
-std::string with_thousands_commas(const std::string& n) {
-  std::string out;
-  for (std::size_t i = 0; i < n.size(); ++i) {
-    if (i > 0 && (n.size() - i) % 3 == 0) out += ',';
-    out += n[i];
-  }
-  return out;
-}
-
 std::string two_digits(int n) {
   return std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
@@ -53,6 +33,26 @@ std::string decimal_number(Random& r) {
 }
 
 }  // namespace
+
+std::string digits(Random& r, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += static_cast<char>('0' + r.below(10));
+  return s;
+}
+
+// A number of `count` digits without a leading zero.
+std::string number(Random& r, int count) {
+  return std::to_string(r.between(1, 9)) + digits(r, count - 1);
+}
+
+std::string with_thousands_commas(const std::string& n) {
+  std::string out;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    if (i > 0 && (n.size() - i) % 3 == 0) out += ',';
+    out += n[i];
+  }
+  return out;
+}
 
 Pieces make_time(Random& r) {
   constexpr std::array<std::string_view, 6> kMeridiems = {"am", "pm", " am", " pm", "AM", " PM"};
@@ -190,10 +190,7 @@ Pieces make_digit(Random& r) {
   }
 }
 
-namespace {
-
-// A pronounceable made-up word of two to four syllables, so that the model learns the shape of
-// a web address rather than a list of names.
+// Made up, so that the model learns the shape of a web address rather than a list of names.
 std::string made_up_word(Random& r) {
   constexpr std::string_view kConsonants = "bcdfghjklmnprstvwz";
   constexpr std::string_view kVowels = "aeiou";
@@ -205,6 +202,8 @@ std::string made_up_word(Random& r) {
   }
   return word;
 }
+
+namespace {
 
 std::string capitalized(std::string word) {
   if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));

@@ -29,7 +29,11 @@ class Random {
   std::mt19937_64 engine_;
 };
 
-using Piece = std::pair<std::string, int>;  // a token and its class number
+struct Piece {
+  std::string token;
+  int class_number = 0;
+  bool joined = false;  // written against the piece before it, without a blank
+};
 using Pieces = std::vector<Piece>;
 
 Pieces make_time(Random& r);        // 10:30, 7:15:30, 5pm, 10:30 am
@@ -42,5 +46,19 @@ Pieces make_electronic(Random& r);  // www.site.com, https://site.org/a-b/c.html
 Pieces make_decimal(Random& r);     // 3.14, .5, -2.5, 1,234.5
 Pieces make_measure(Random& r);     // 12 km, 3.5kg, 100 mph
 Pieces make_date(Random& r);        // 25/12/2005, 12/25/2005, 2005-12-25, 25.12.2005
+
+// Written forms of books, letters and software documentation (synthetic_genres.cc).
+Pieces make_written_date(Random& r);  // November 7th, 1917; 7th November; Sept. 25th; MARCH 7TH
+Pieces make_large_number(Random& r);  // 4,000,000; 27,000; 1,234,567
+Pieces make_compound(Random& r);      // 6-inch, well—known, word--word
+Pieces make_version(Random& r);       // 8.2.0289, 5.1, CVE-2025-0167, 32-bit, UTF-8
+Pieces make_heading(Random& r);       // CATALOGUE OF THE PLANTS, with inflected and made-up words
+
+// A pronounceable made-up word of two to four syllables, in lower case.
+std::string made_up_word(Random& r);
+// A number of `count` digits without a leading zero; `count` random digits.
+std::string number(Random& r, int count);
+std::string digits(Random& r, int count);
+std::string with_thousands_commas(const std::string& n);
 
 }  // namespace verbalist::trainer::synthetic

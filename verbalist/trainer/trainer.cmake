@@ -3,6 +3,7 @@
 add_library(verbalist_trainer STATIC
   ${CMAKE_CURRENT_LIST_DIR}/labeled_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/run_time_tokens.cc
+  ${CMAKE_CURRENT_LIST_DIR}/synthetic_genres.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_tokens.cc
   ${CMAKE_CURRENT_LIST_DIR}/training.cc)

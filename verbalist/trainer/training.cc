@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "verbalist/predict_class_english/class_choice.h"
+
 namespace verbalist::trainer {
 namespace {
 
@@ -108,16 +110,25 @@ ClassAccuracy score(const xgb::Booster& booster, std::span<const LabeledSentence
   const Rows rows = rows_of(sentences);
   const xgb::DMatrix matrix = xgb::make_dense_matrix(rows.features);
   bst_ulong count = 0;
-  const float* predictions = nullptr;
-  xgb::check(XGBoosterPredict(booster.get(), matrix.get(), 0, 0, 0, &count, &predictions),
+  const float* scores = nullptr;
+  // The class scores, from which the token takes its class as the predictor gives it.
+  constexpr int kOutputMargin = 1;
+  xgb::check(XGBoosterPredict(booster.get(), matrix.get(), kOutputMargin, 0, 0, &count, &scores),
              "cannot predict the held-out tokens");
-  if (count != rows.classes.size()) throw std::runtime_error("the model gave no class per row");
+  if (count != rows.classes.size() * labels.size()) {
+    throw std::runtime_error("the model gave no class scores per row");
+  }
 
   ClassAccuracy accuracy;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto gold = static_cast<std::size_t>(rows.classes[i]);
-    ++accuracy.total[gold];
-    if (predictions[i] == rows.classes[i]) ++accuracy.correct[gold];
+  std::size_t row = 0;
+  for (const LabeledSentence& sentence : sentences) {
+    for (const std::string& token : sentence.tokens) {
+      const auto gold = static_cast<std::size_t>(rows.classes[row]);
+      ++accuracy.total[gold];
+      const std::span<const float> row_scores(scores + row * labels.size(), labels.size());
+      if (most_probable_class(row_scores, token) == gold) ++accuracy.correct[gold];
+      ++row;
+    }
   }
   return accuracy;
 }

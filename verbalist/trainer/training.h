@@ -41,7 +41,8 @@ struct ClassAccuracy {
   long all_total() const;
 };
 
-// How many tokens of each gold class the model gets right.
+// How many tokens of each gold class the model gets right, each token classed as the
+// predictor classes it.
 ClassAccuracy score(const xgb::Booster& booster, std::span<const LabeledSentence> sentences);
 
 // "overall 99.41% (4512/4539)" and one line per class that has tokens, to `out`; only the

@@ -112,8 +112,10 @@ TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
   expect_error_naming([&] { predict_class_({"Hi"}, empty.path()); }, empty.path().string());
 }
 
-// A regression model that predicts `value` for every row: its labels and base score are it.
-void save_constant_model(float value, const fs::path& path, const char* objective) {
+// A model trained on two rows whose label is `value`: a regression model predicts it for every
+// row, a multi:softprob model of `classes` classes makes it the most probable class.
+void save_constant_model(float value, const fs::path& path, const char* objective,
+                         int classes = 16) {
   const std::vector<FeatureRow> rows = context_window_transform({"a", "b"});
   const auto matrix = xgb::make_dense_matrix(rows);
   const float targets[] = {value, value};
@@ -121,8 +123,11 @@ void save_constant_model(float value, const fs::path& path, const char* objectiv
   const auto booster = xgb::make_booster(matrix);
   xgb::set_param(booster, "nthread", "1");
   xgb::set_param(booster, "objective", objective);
+  xgb::set_param(booster, "min_child_weight", "0");  // two rows are enough to move the scores
   xgb::set_param(booster, "base_score", std::to_string(value).c_str());
-  if (std::string(objective) == "multi:softprob") xgb::set_param(booster, "num_class", "16");
+  if (std::string(objective) == "multi:softprob") {
+    xgb::set_param(booster, "num_class", std::to_string(classes).c_str());
+  }
   xgb::check(XGBoosterUpdateOneIter(booster.get(), 0, matrix.get()), "training");
   trainer::save_model(booster, path);
 }
@@ -165,10 +170,11 @@ TEST(PredictClass, CutsAFractionalClassNumberTowardsZero) {
 }
 
 // Classified together or alone, the first line reports its own numbers and tokens.
-TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
+TEST(PredictClass, RejectsAModelOfAnotherNumberOfClasses) {
   const TempFile model("softprob_model");
-  save_constant_model(0, model.path(), "multi:softprob");
-  const std::string message = " gave 32 numbers for 2 tokens instead of one class number per token";
+  save_constant_model(0, model.path(), "multi:softprob", 3);
+  const std::string message =
+      " gave 6 numbers for 2 tokens instead of one class number or 16 class scores per token";
   expect_error_naming([&] { predict_class_({"a", "b"}, model.path()); }, message);
   expect_error_naming(
       [&] {
@@ -180,6 +186,19 @@ TEST(PredictClass, RejectsAModelThatGivesSeveralNumbersPerRow) {
         ClassModel(model.path()).predict_lines({{"a", "b"}, {"a", "b"}});
       },
       message);
+}
+
+// A model that finds ELECTRONIC most probable for every row: only a token with an address mark
+// keeps it, the others take the next class (here all are equal, so the first, PLAIN). The same
+// holds for repeated rows, which are predicted once.
+TEST(PredictClass, ElectronicOnlyForATokenWithAnAddressMark) {
+  const TempFile model("electronic_model");
+  save_constant_model(11, model.path(), "multi:softprob");
+  const std::vector<std::string> expected = {"PLAIN", "ELECTRONIC", "PLAIN"};
+  EXPECT_EQ(predict_class_({"well—known", "example.com", "6-inch"}, model.path()), expected);
+  const TokenList line = {"well—known", "example.com", "6-inch"};
+  EXPECT_EQ(ClassModel(model.path()).predict_lines({line, line}),
+            (std::vector<std::vector<std::string>>{expected, expected}));
 }
 
 // A model that cannot be loaded fails the first line that needs it, and again the next.
@@ -197,6 +216,29 @@ TEST(PredictClass, ShippedModelClassifiesASampleLine) {
   EXPECT_EQ(
       predict_class_({"The", "ticket", "cost", "$5", "on", "May 5, 2019", "."}, shipped),
       (std::vector<std::string>{"PLAIN", "PLAIN", "PLAIN", "MONEY", "PLAIN", "DATE", "PUNCT"}));
+}
+
+// Written forms of books and software documentation that the model once spelled out or read
+// as dates and money, each a line of run-time tokens with its labels.
+TEST(PredictClass, ShippedModelReadsOtherGenres) {
+  const fs::path shipped = PREDICTOR_BIN_DIR "/models/xgb_modelV3";
+  if (!fs::exists(shipped)) GTEST_SKIP() << "no model at " << shipped;
+  const std::pair<TokenList, std::vector<std::string>> cases[] = {
+      {{"on", "November 7th, 1917"}, {"PLAIN", "DATE"}},
+      {{"It", "ends", "on", "29th November 2021", "we", "think."},
+       {"PLAIN", "PLAIN", "PLAIN", "DATE", "PLAIN", "PLAIN"}},
+      {{"march 7TH, 1835."}, {"DATE"}},
+      {{"a", "profit", "of", "4,000,000", "francs"},
+       {"PLAIN", "PLAIN", "PLAIN", "CARDINAL", "PLAIN"}},
+      {{"will", "be", "disappointed—particularly", "Tom"}, {"PLAIN", "PLAIN", "PLAIN", "PLAIN"}},
+      {{"a", "6", "-inch", "gun"}, {"PLAIN", "CARDINAL", "PLAIN", "PLAIN"}},
+      {{"Patch", "8.2.0289"}, {"PLAIN", "DECIMAL"}},
+      {{"Support", "for", "5.1", "was", "added."}, {"PLAIN", "PLAIN", "DECIMAL", "PLAIN", "PLAIN"}},
+      {{"catalogue", "of", "my", "BOOKS"}, {"PLAIN", "PLAIN", "PLAIN", "PLAIN"}},
+  };
+  for (const auto& [tokens, expected] : cases) {
+    EXPECT_EQ(predict_class_(tokens, shipped), expected) << tokens.front();
+  }
 }
 
 }  // namespace
