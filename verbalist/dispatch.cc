@@ -17,26 +17,40 @@ namespace {
 
 // The cut marks (acceptable_puncs) that end a sentence.
 constexpr std::string_view acceptable_EOS_puncs = "!.?~";
+// Marks that close a bracket or a quotation: cut with the others, they end no sentence of their
+// own and leave the sentence end to the mark before them («7.]», «go.'»).
+constexpr std::string_view closing_marks = ")]}\"";
+
+bool is_trailing_mark(char c) {
+  return acceptable_puncs.find(c) != std::string_view::npos ||
+         closing_marks.find(c) != std::string_view::npos;
+}
 
 struct Stem {
   std::string stem;
-  std::string eos_punc;  // the cut mark, or empty
+  std::string eos_punc;  // the cut marks, or empty
   bool word_eos = false;
 };
 
-// Cuts one trailing mark off a token that holds anything besides marks: «end?!» -> «end?» and
-// "!"; «...» stays whole.
-Stem cut_trailing_mark(const std::string& token) {
-  const bool only_marks = std::all_of(token.begin(), token.end(), [](char c) {
-    return acceptable_puncs.find(c) != std::string_view::npos;
-  });
-  if (token.empty() || only_marks ||
-      acceptable_puncs.find(token.back()) == std::string_view::npos) {
-    return {token, "", false};
+// Whether the cut marks end a sentence: the last of them that closes nothing decides.
+bool ends_sentence(std::string_view marks) {
+  for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
+    if (*it == '\'' || closing_marks.find(*it) != std::string_view::npos) continue;
+    return acceptable_EOS_puncs.find(*it) != std::string_view::npos;
   }
-  const char mark = token.back();
-  return {token.substr(0, token.size() - 1), std::string(1, mark),
-          acceptable_EOS_puncs.find(mark) != std::string_view::npos};
+  return false;
+}
+
+// Cuts every trailing mark off a token that holds anything besides marks, so that none is lost
+// and the verbaliser sees the bare word: «end?!» -> «end» and "?!", «7.]» -> «7» and ".]»;
+// «...» stays whole.
+Stem cut_trailing_marks(const std::string& token) {
+  std::size_t stem_size = token.size();
+  while (stem_size > 0 && is_trailing_mark(token[stem_size - 1])) --stem_size;
+  if (stem_size == 0 || stem_size == token.size()) return {token, "", false};
+  std::string marks = token.substr(stem_size);
+  const bool word_eos = ends_sentence(marks);
+  return {token.substr(0, stem_size), std::move(marks), word_eos};
 }
 
 const Verbaliser& verbaliser_named(std::span<const Verbaliser> table, std::string_view name) {
@@ -144,7 +158,7 @@ std::vector<std::string> predict_with(std::span<const Verbaliser> table,
     // "No", "NO" and "no." are always plain words.
     const std::string label =
         extract_letter_only(tokens[i]) == "no" ? "plain" : text::lower(labels[i]);
-    Stem cut = cut_trailing_mark(tokens[i]);
+    Stem cut = cut_trailing_marks(tokens[i]);
     tokens[i] = cut.stem;
     try {
       auto reading = read_token(table, label, cut.stem, prev_word_eos);
