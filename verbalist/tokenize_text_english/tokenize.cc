@@ -41,12 +41,25 @@ bool is_currency_word(std::string_view t) {
   return set.count(t) != 0;
 }
 
+// «1 cup», «5 all told»: a code that is also an English word is that word unless it is written
+// in capitals.
+bool is_code_written_as_word(std::string_view piece) {
+  const std::string letters = extract_letter_only(piece, false);
+  return is_english_word_code(text::lower(letters)) && !text::is_upper(letters);
+}
+
+// Whether the letters of `piece` name a currency by its code or its name.
+bool names_currency(std::string_view piece) {
+  return is_country_code(extract_letter_only(piece)) && !is_code_written_as_word(piece);
+}
+
 // A piece that may stand beside a currency in an amount of money: a whole number («5», «$5»,
 // «1,000», «5m»), a currency or magnitude word, or a currency sign.
 bool is_money_neighbour(std::string_view piece) {
   const std::string number = extract_number_only(piece);
   if (text::is_decimal(number)) return true;  // false for ""
-  return is_currency_word(extract_letter_only(piece)) || is_currency_code(piece);
+  return (is_currency_word(extract_letter_only(piece)) && !is_code_written_as_word(piece)) ||
+         is_currency_code(piece);
 }
 
 // A number with an ordinal ending or a plural "s", with any marks the driver may cut behind it:
@@ -112,7 +125,7 @@ class Grouper {
       return;
     }
     std::string token = lower_if_english_capitals(pieces_[i_]);
-    if (is_currency_code(token) || is_country_code(extract_letter_only(token))) {
+    if (is_currency_code(token) || names_currency(pieces_[i_])) {
       money_group();
     } else if (is_month_word(extract_letter_only(token))) {
       date_group(token);

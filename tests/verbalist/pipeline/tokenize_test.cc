@@ -30,7 +30,6 @@ TEST(GroupTokens, GroupsMoneyAndDates) {
       {"misess Smith paid € 5 million on May 5, 2019.",
        "misess|Smith|paid|€ 5 million|on|May 5, 2019."},
       {"It cost 5 million euros.", "It|cost|5 million euros."},  // reaches back over two pieces
-      {"all 5 of them", "all 5|of|them"},                        // "all" is a currency code
       {"€ 5.50", "€|5.50"},                                      // a decimal is no neighbour
       {"USD 5", "USD 5"},
       {"$ 1,000 k", "$ 1,000 k"},
@@ -45,6 +44,21 @@ TEST(GroupTokens, GroupsMoneyAndDates) {
       {"5 May 6 June", "5|May|6|June"},  // used candidates are not candidates again
       {"May x 2019", "May|x|2019"},
       {"jan. 5th", "jan. 5th"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+// A code that is also an English word names a currency only in capitals.
+TEST(GroupTokens, ReadsCodesThatAreEnglishWordsAsWordsInSmallLetters) {
+  constexpr Case kCases[] = {
+      {"all 5 of them", "all|5|of|them"},
+      {"Add 1 cup of milk.", "Add|1|cup|of|milk."},
+      {"It costs 5 all told.", "It|costs|5|all|told."},
+      {"€ 5 top", "€ 5|top"},  // nor is it a neighbour of an amount
+      {"Cup 5", "Cup|5"},
+      {"ALL 5 of them", "ALL 5|of|them"},
+      {"It cost 5 CUP.", "It|cost|5 CUP."},
+      {"5 usd", "5 usd"},  // a code that is no word needs no capitals
   };
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }
