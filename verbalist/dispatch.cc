@@ -8,6 +8,7 @@
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
 #include "verbalist/ascii_chars.h"
+#include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/letter_fixes.h"
 #include "verbalist/tokenize_text_english/token_tests.h"
@@ -68,6 +69,11 @@ bool is_plural_number(std::string_view stem) {
   return digits > 0 && (ending == "s" || ending == "'s");
 }
 
+// «$5m», «$3 k»: the lone letter of an amount of money is its magnitude, read with the amount.
+bool is_money_magnitude(std::string_view label, std::string_view letter) {
+  return label == "money" && number_abbrev_dict().contains(text::lower(letter));
+}
+
 std::string ascii_letters(std::string_view s) {
   std::string out;
   for (char c : s) {
@@ -99,7 +105,7 @@ std::optional<std::string> read_token(std::span<const Verbaliser> table, const s
   } else if (label == "letters") {
     reading = fix_letters(text_of(pred));
   } else if (word_no_punc.size() == 1 && word_no_punc != "a" && word_no_punc != "A" &&
-             !is_plural_number(stem)) {
+             !is_plural_number(stem) && !is_money_magnitude(label, word_no_punc)) {
     // A lone letter is spoken by name, whatever the verbaliser made of the token: «B-52» ->
     // «bee-52».
     reading = text::replace_all(stem, word_no_punc, *letter_name(word_no_punc[0]));

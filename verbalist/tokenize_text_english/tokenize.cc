@@ -1,12 +1,14 @@
 // Tested by tests/verbalist/pipeline/tokenize_test.cc.
 #include "verbalist/tokenize_text_english/tokenize.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/units_dict.h"
 #include "verbalist/tokenize_text_english/english_words.h"
@@ -60,6 +62,48 @@ bool is_money_neighbour(std::string_view piece) {
   if (text::is_decimal(number)) return true;  // false for ""
   return (is_currency_word(extract_letter_only(piece)) && !is_code_written_as_word(piece)) ||
          is_currency_code(piece);
+}
+
+// A magnitude word, letter or abbreviation: «million», «m», «K», «bn».
+bool is_magnitude(std::string_view letters) {
+  const std::string word = text::lower(letters);
+  return magnitude_abbrev_dict().contains(word) ||
+         std::find(currency_units().begin(), currency_units().end(), word) !=
+             currency_units().end();
+}
+
+// A piece that is a magnitude and nothing more but the marks after it: «million», «bn.».
+bool is_magnitude_piece(std::string_view piece) {
+  std::string_view word = piece;
+  while (!word.empty() && acceptable_puncs.find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  return !word.empty() && std::all_of(word.begin(), word.end(), is_ascii_letter) &&
+         is_magnitude(word);
+}
+
+// An amount written with its currency sign: «$10», «US$5», «€5m», «£2.5bn,». The number may
+// carry a magnitude; it is nothing when anything else follows the number.
+enum class SignedAmount { kNone, kBare, kWithMagnitude };
+
+SignedAmount signed_amount(std::string_view piece) {
+  std::string_view rest = piece;
+  while (!rest.empty() && acceptable_puncs.find(rest.back()) != std::string_view::npos)
+    rest.remove_suffix(1);
+  std::size_t pos = 0;
+  while (pos < rest.size() && is_ascii_letter(rest[pos])) ++pos;  // «US$», «HK$»
+  rest.remove_prefix(pos);
+  const auto sign = std::find_if(currency_codes().begin(), currency_codes().end(),
+                                 [rest](std::string_view s) { return rest.starts_with(s); });
+  if (sign == currency_codes().end()) return SignedAmount::kNone;
+  rest.remove_prefix(sign->size());
+  if (rest.empty() || !is_ascii_digit(rest.front())) return SignedAmount::kNone;
+  std::size_t number_end = 0;
+  while (number_end < rest.size() &&
+         (is_ascii_digit(rest[number_end]) || rest[number_end] == '.' || rest[number_end] == ','))
+    ++number_end;
+  const std::string_view magnitude = rest.substr(number_end);
+  if (magnitude.empty()) return SignedAmount::kBare;
+  return is_magnitude_piece(magnitude) ? SignedAmount::kWithMagnitude : SignedAmount::kNone;
 }
 
 // A number with an ordinal ending or a plural "s", with any marks the driver may cut behind it:
@@ -129,6 +173,8 @@ class Grouper {
       money_group();
     } else if (is_month_word(extract_letter_only(token))) {
       date_group(token);
+    } else if (const SignedAmount amount = signed_amount(token); amount != SignedAmount::kNone) {
+      amount_group(std::move(token), amount);
     } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty() &&
                !is_number_with_ending(token)) {
       for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);
@@ -190,6 +236,20 @@ class Grouper {
       emit_group(std::move(money), first, plus - 1);
     }
     i_ = plus;
+  }
+
+  // An amount with its sign is one token with the magnitude after it: «$10 million», «$5 k»;
+  // «€5m» stays whole.
+  void amount_group(std::string token, SignedAmount amount) {
+    const std::size_t next = i_ + 1;
+    if (amount == SignedAmount::kBare && next < pieces_.size() && !is_address_[next] &&
+        is_magnitude_piece(pieces_[next])) {
+      emit_group(token + ' ' + pieces_[next], i_, next);
+      i_ += 2;
+      return;
+    }
+    emit(std::move(token), i_);
+    ++i_;
   }
 
   // The day or year candidate at position j, without its punctuation, if there is one.

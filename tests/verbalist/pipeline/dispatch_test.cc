@@ -116,6 +116,11 @@ TEST(Predict, NamesSingleLettersOutsideLetterClasses) {
       {"DATE", "s", "ass"},
       {"DATE", "1990S", "1990ass"},
       {"CARDINAL", "5s", "read 5s"},
+      // Nor is the magnitude of an amount of money.
+      {"MONEY", "$5m", "read $5m"},
+      {"MONEY", "$3 K", "read $3 K"},
+      {"CARDINAL", "5m", "5am"},
+      {"MONEY", "5 x", "5 axe"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;

@@ -63,6 +63,24 @@ TEST(GroupTokens, ReadsCodesThatAreEnglishWordsAsWordsInSmallLetters) {
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }
 
+// An amount with its sign takes the magnitude after it, and one with a magnitude of its own
+// stays whole.
+TEST(GroupTokens, KeepsAnAmountWithItsMagnitude) {
+  constexpr Case kCases[] = {
+      {"$10 million", "$10 million"},
+      {"It cost $5 million.", "It|cost|$5 million."},
+      {"$5 k and US$2 bn", "$5 k|and|US$2 bn"},
+      {"It cost $5m last year.", "It|cost|$5m|last|year."},
+      {"They raised €5m.", "They|raised|€5m."},
+      {"a £2.5bn deal", "a|£2.5bn|deal"},
+      {"$5 10", "$5|10"},  // a number is no magnitude
+      {"$5 million usd", "$5 million|usd"},
+      {"$5mx", "$|5|mx"},  // no magnitude: cut as any mixed word
+      {"€ 5 million", "€ 5 million"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
 TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
   constexpr Case kCases[] = {
       {"abc123 1990s", "abc|123|1990s"},
