@@ -123,6 +123,19 @@ bool is_number_with_ending(std::string_view token) {
   return rest == "s" || rest == "'s";
 }
 
+// «mid-1990s», «pre-1960s,»: a prefix joined by a hyphen to a decade. Gives the length of the
+// prefix, or 0.
+std::size_t prefix_of_decade(std::string_view token) {
+  std::size_t prefix = 0;
+  while (prefix < token.size() && is_ascii_letter(token[prefix])) ++prefix;
+  if (prefix == 0 || prefix + 1 >= token.size() || token[prefix] != '-') return 0;
+  std::string_view decade = token.substr(prefix + 1);
+  while (!decade.empty() && acceptable_puncs.find(decade.back()) != std::string_view::npos)
+    decade.remove_suffix(1);
+  const bool plural = decade.ends_with("'s") || decade.ends_with('s');
+  return plural && is_number_with_ending(decade) ? prefix : 0;
+}
+
 // `token` cut around its runs of decimal digits, the runs kept, empty pieces dropped:
 // «21st» -> «21», «st».
 std::vector<std::string> split_at_digit_runs(std::string_view token) {
@@ -175,6 +188,11 @@ class Grouper {
       date_group(token);
     } else if (const SignedAmount amount = signed_amount(token); amount != SignedAmount::kNone) {
       amount_group(std::move(token), amount);
+    } else if (const std::size_t prefix = prefix_of_decade(token); prefix > 0) {
+      // The hyphen goes: «the mid-1990s» is read «the mid nineteen nineties».
+      emit(token.substr(0, prefix), i_);
+      emit(token.substr(prefix + 1), i_);
+      ++i_;
     } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty() &&
                !is_number_with_ending(token)) {
       for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);

@@ -88,7 +88,11 @@ TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
       // a number with only an ordinal ending or a plural "s" stays whole, marks after it too
       {"21st. 3RD 2nd, 4Th 1990's 1990s.", "21st.|3RD|2nd,|4Th|1990's|1990s."},
       {"21sts 3rdly s21st 1990S 5x 1990ss", "21|sts|3|rdly|s|21|st|1990|S|5|x|1990|ss"},
-      {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},  // Hello. has no digit run; Arabic-Indic digits cut
+      {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},
+      // a decade after a prefix and a hyphen stays whole, and the hyphen goes
+      {"the mid-1990s, pre-1960's.", "the|mid|1990s,|pre|1960's."},
+      {"mid-1990 mid-90th x-1990ss",
+       "mid-|1990|mid-|90|th|x-|1990|ss"},  // Hello. has no digit run; Arabic-Indic digits cut
   };
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }
