@@ -18,22 +18,14 @@ namespace {
 
 // The cut marks (acceptable_puncs) that end a sentence.
 constexpr std::string_view acceptable_EOS_puncs = "!.?~";
-// Marks that close a bracket or a quotation: cut with the others, they end no sentence of their
-// own and leave the sentence end to the mark before them («7.]», «go.'»).
-constexpr std::string_view closing_marks = ")]}\"";
-
-bool is_trailing_mark(char c) {
-  return acceptable_puncs.find(c) != std::string_view::npos ||
-         closing_marks.find(c) != std::string_view::npos;
-}
-
 struct Stem {
   std::string stem;
   std::string eos_punc;  // the cut marks, or empty
   bool word_eos = false;
 };
 
-// Whether the cut marks end a sentence: the last of them that closes nothing decides.
+// Whether the cut marks end a sentence: the last of them that closes nothing decides, since a
+// closing bracket or quotation leaves the sentence end to the mark before it («7.]», «go.'»).
 bool ends_sentence(std::string_view marks) {
   for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
     if (*it == '\'' || closing_marks.find(*it) != std::string_view::npos) continue;
@@ -46,8 +38,7 @@ bool ends_sentence(std::string_view marks) {
 // and the verbaliser sees the bare word: «end?!» -> «end» and "?!", «7.]» -> «7» and ".]»;
 // «...» stays whole.
 Stem cut_trailing_marks(const std::string& token) {
-  std::size_t stem_size = token.size();
-  while (stem_size > 0 && is_trailing_mark(token[stem_size - 1])) --stem_size;
+  const std::size_t stem_size = without_trailing_marks(token).size();
   if (stem_size == 0 || stem_size == token.size()) return {token, "", false};
   std::string marks = token.substr(stem_size);
   const bool word_eos = ends_sentence(marks);

@@ -74,9 +74,7 @@ bool is_magnitude(std::string_view letters) {
 
 // A piece that is a magnitude and nothing more but the marks after it: «million», «bn.».
 bool is_magnitude_piece(std::string_view piece) {
-  std::string_view word = piece;
-  while (!word.empty() && acceptable_puncs.find(word.back()) != std::string_view::npos)
-    word.remove_suffix(1);
+  const std::string_view word = without_trailing_marks(piece);
   return !word.empty() && std::all_of(word.begin(), word.end(), is_ascii_letter) &&
          is_magnitude(word);
 }
@@ -86,9 +84,7 @@ bool is_magnitude_piece(std::string_view piece) {
 enum class SignedAmount { kNone, kBare, kWithMagnitude };
 
 SignedAmount signed_amount(std::string_view piece) {
-  std::string_view rest = piece;
-  while (!rest.empty() && acceptable_puncs.find(rest.back()) != std::string_view::npos)
-    rest.remove_suffix(1);
+  std::string_view rest = without_trailing_marks(piece);
   std::size_t pos = 0;
   while (pos < rest.size() && is_ascii_letter(rest[pos])) ++pos;  // «US$», «HK$»
   rest.remove_prefix(pos);
@@ -115,9 +111,7 @@ bool is_number_with_ending(std::string_view token) {
   while (pos < token.size() && text::is_decimal(text::next_code_point(token, pos)))
     digits_end = pos;
   if (digits_end == 0) return false;
-  std::string_view rest = token.substr(digits_end);
-  while (!rest.empty() && acceptable_puncs.find(rest.back()) != std::string_view::npos)
-    rest.remove_suffix(1);
+  const std::string_view rest = without_trailing_marks(token.substr(digits_end));
   const std::string ending = text::lower(rest);
   if (ending == "st" || ending == "nd" || ending == "rd" || ending == "th") return true;
   return rest == "s" || rest == "'s";
@@ -129,9 +123,7 @@ std::size_t prefix_of_decade(std::string_view token) {
   std::size_t prefix = 0;
   while (prefix < token.size() && is_ascii_letter(token[prefix])) ++prefix;
   if (prefix == 0 || prefix + 1 >= token.size() || token[prefix] != '-') return 0;
-  std::string_view decade = token.substr(prefix + 1);
-  while (!decade.empty() && acceptable_puncs.find(decade.back()) != std::string_view::npos)
-    decade.remove_suffix(1);
+  const std::string_view decade = without_trailing_marks(token.substr(prefix + 1));
   const bool plural = decade.ends_with("'s") || decade.ends_with('s');
   return plural && is_number_with_ending(decade) ? prefix : 0;
 }

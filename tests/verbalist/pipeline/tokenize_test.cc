@@ -87,6 +87,7 @@ TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
       {"21st a1b2 COVID-19", "21st|a|1|b|2|COVID-|19"},
       // a number with only an ordinal ending or a plural "s" stays whole, marks after it too
       {"21st. 3RD 2nd, 4Th 1990's 1990s.", "21st.|3RD|2nd,|4Th|1990's|1990s."},
+      {"1990s.] 21st\")", "1990s.]|21st\")"},  // closing marks too
       {"21sts 3rdly s21st 1990S 5x 1990ss", "21|sts|3|rdly|s|21|st|1990|S|5|x|1990|ss"},
       {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},
       // a decade after a prefix and a hyphen stays whole, and the hyphen goes
