@@ -79,15 +79,12 @@ bool is_magnitude_piece(std::string_view piece) {
          is_magnitude(word);
 }
 
-// An amount written with its currency sign: «$10», «US$5», «€5m», «£2.5bn,». The number may
+// An amount written with its currency sign first: «$10», «€5m», «£2.5bn,». The number may
 // carry a magnitude; it is nothing when anything else follows the number.
 enum class SignedAmount { kNone, kBare, kWithMagnitude };
 
 SignedAmount signed_amount(std::string_view piece) {
   std::string_view rest = without_trailing_marks(piece);
-  std::size_t pos = 0;
-  while (pos < rest.size() && is_ascii_letter(rest[pos])) ++pos;  // «US$», «HK$»
-  rest.remove_prefix(pos);
   const auto sign = std::find_if(currency_codes().begin(), currency_codes().end(),
                                  [rest](std::string_view s) { return rest.starts_with(s); });
   if (sign == currency_codes().end()) return SignedAmount::kNone;

@@ -69,7 +69,8 @@ TEST(GroupTokens, KeepsAnAmountWithItsMagnitude) {
   constexpr Case kCases[] = {
       {"$10 million", "$10 million"},
       {"It cost $5 million.", "It|cost|$5 million."},
-      {"$5 k and US$2 bn", "$5 k|and|US$2 bn"},
+      {"$5 k and $2 bn", "$5 k|and|$2 bn"},
+      {"US$5", "US$|5"},  // a sign after letters is cut off as before
       {"It cost $5m last year.", "It|cost|$5m|last|year."},
       {"They raised €5m.", "They|raised|€5m."},
       {"a £2.5bn deal", "a|£2.5bn|deal"},
