@@ -18,6 +18,7 @@ namespace {
 
 // The cut marks (acceptable_puncs) that end a sentence.
 constexpr std::string_view acceptable_EOS_puncs = "!.?~";
+
 struct Stem {
   std::string stem;
   std::string eos_punc;  // the cut marks, or empty
@@ -35,7 +36,7 @@ bool ends_sentence(std::string_view marks) {
 }
 
 // Cuts every trailing mark off a token that holds anything besides marks, so that none is lost
-// and the verbaliser sees the bare word: «end?!» -> «end» and "?!", «7.]» -> «7» and ".]»;
+// and the verbaliser sees the bare word: «end?!» -> «end» and "?!", «7.]» -> «7» and ".]";
 // «...» stays whole.
 Stem cut_trailing_marks(const std::string& token) {
   const std::size_t stem_size = without_trailing_marks(token).size();
