@@ -8,6 +8,7 @@
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
 #include "verbalist/ascii_chars.h"
+#include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/letter_fixes.h"
 #include "verbalist/tokenize_text_english/token_tests.h"
@@ -20,23 +21,29 @@ constexpr std::string_view acceptable_EOS_puncs = "!.?~";
 
 struct Stem {
   std::string stem;
-  std::string eos_punc;  // the cut mark, or empty
+  std::string eos_punc;  // the cut marks, or empty
   bool word_eos = false;
 };
 
-// Cuts one trailing mark off a token that holds anything besides marks: «end?!» -> «end?» and
-// "!"; «...» stays whole.
-Stem cut_trailing_mark(const std::string& token) {
-  const bool only_marks = std::all_of(token.begin(), token.end(), [](char c) {
-    return acceptable_puncs.find(c) != std::string_view::npos;
-  });
-  if (token.empty() || only_marks ||
-      acceptable_puncs.find(token.back()) == std::string_view::npos) {
-    return {token, "", false};
+// Whether the cut marks end a sentence: the last of them that closes nothing decides, since a
+// closing bracket or quotation leaves the sentence end to the mark before it («7.]», «go.'»).
+bool ends_sentence(std::string_view marks) {
+  for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
+    if (*it == '\'' || closing_marks.find(*it) != std::string_view::npos) continue;
+    return acceptable_EOS_puncs.find(*it) != std::string_view::npos;
   }
-  const char mark = token.back();
-  return {token.substr(0, token.size() - 1), std::string(1, mark),
-          acceptable_EOS_puncs.find(mark) != std::string_view::npos};
+  return false;
+}
+
+// Cuts every trailing mark off a token that holds anything besides marks, so that none is lost
+// and the verbaliser sees the bare word: «end?!» -> «end» and "?!", «7.]» -> «7» and ".]";
+// «...» stays whole.
+Stem cut_trailing_marks(const std::string& token) {
+  const std::size_t stem_size = without_trailing_marks(token).size();
+  if (stem_size == 0 || stem_size == token.size()) return {token, "", false};
+  std::string marks = token.substr(stem_size);
+  const bool word_eos = ends_sentence(marks);
+  return {token.substr(0, stem_size), std::move(marks), word_eos};
 }
 
 const Verbaliser& verbaliser_named(std::span<const Verbaliser> table, std::string_view name) {
@@ -52,6 +59,11 @@ bool is_plural_number(std::string_view stem) {
   while (digits < stem.size() && is_ascii_digit(stem[digits])) ++digits;
   const std::string_view ending = stem.substr(digits);
   return digits > 0 && (ending == "s" || ending == "'s");
+}
+
+// «$5m», «$3 k»: the lone letter of an amount of money is its magnitude, read with the amount.
+bool is_money_magnitude(std::string_view label, std::string_view letter) {
+  return label == "money" && number_abbrev_dict().contains(text::lower(letter));
 }
 
 std::string ascii_letters(std::string_view s) {
@@ -85,7 +97,7 @@ std::optional<std::string> read_token(std::span<const Verbaliser> table, const s
   } else if (label == "letters") {
     reading = fix_letters(text_of(pred));
   } else if (word_no_punc.size() == 1 && word_no_punc != "a" && word_no_punc != "A" &&
-             !is_plural_number(stem)) {
+             !is_plural_number(stem) && !is_money_magnitude(label, word_no_punc)) {
     // A lone letter is spoken by name, whatever the verbaliser made of the token: «B-52» ->
     // «bee-52».
     reading = text::replace_all(stem, word_no_punc, *letter_name(word_no_punc[0]));
@@ -144,7 +156,7 @@ std::vector<std::string> predict_with(std::span<const Verbaliser> table,
     // "No", "NO" and "no." are always plain words.
     const std::string label =
         extract_letter_only(tokens[i]) == "no" ? "plain" : text::lower(labels[i]);
-    Stem cut = cut_trailing_mark(tokens[i]);
+    Stem cut = cut_trailing_marks(tokens[i]);
     tokens[i] = cut.stem;
     try {
       auto reading = read_token(table, label, cut.stem, prev_word_eos);

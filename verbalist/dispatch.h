@@ -25,7 +25,7 @@ Entries punct(TokenList tokens);
 
 // The spoken form of each token of a line, in order, given the class label of each (upper
 // case, one per token). Entries of `tokens` are replaced by the token without its trailing
-// mark. An error while one token is read leaves that token as written; the line goes on.
+// marks. An error while one token is read leaves that token as written; the line goes on.
 std::vector<std::string> predict(const std::vector<std::string>& labels, TokenList& tokens);
 
 // predict with another verbaliser table, so that the dispatch can be checked on its own.

@@ -8,6 +8,7 @@
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/tokenize_text_english/text_rewrites.h"
 #include "verbalist/tokenize_text_english/tokenize.h"
+#include "verbalist/tokenize_text_english/web_addresses.h"
 
 namespace verbalist {
 
@@ -67,7 +68,11 @@ std::string tidy_joined_text(std::string_view joined) {
   std::string s = text::replace_all(joined, " , ", ", ");
   s = text::replace_all(s, " . ", ". ");
   s = text::replace_all(s, "@", "at");
-  s = reg_spacedSymbols(s);
+  {
+    // A web address read as written keeps its "//" («http://example.com»).
+    const AddressesSetAside set_aside(s);
+    s = set_aside.put_back(reg_spacedSymbols(set_aside.line()));
+  }
   s = text::replace_all(s, "\n, ", "\n");
   return std::string(text::strip(s));
 }

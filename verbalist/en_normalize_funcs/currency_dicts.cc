@@ -2,6 +2,9 @@
 // tests/verbalist/pipeline/tables_test.cc.
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace verbalist {
 
 CurrencyTable::CurrencyTable(std::vector<Row> rows) {
@@ -368,6 +371,22 @@ const CurrencyTable& combined_dict() {
     return rows;
   }());
   return table;
+}
+
+const CurrencyTable& magnitude_abbrev_dict() {
+  static const CurrencyTable table({{"bn", "billion"}, {"tn", "trillion"}});
+  return table;
+}
+
+bool is_english_word_code(std::string_view code) {
+  // The codes of currency_code_dict, in its order, that the shipped English word list holds,
+  // and "all", which that list leaves out with the other commonest words of English.
+  static constexpr std::string_view kWordCodes[] = {
+      "all", "bam",  "bob", "cad", "che", "cop", "cup", "dop", "gel", "gip",
+      "lak", "mad",  "mop", "pen", "rub", "sar", "top", "try", "yer", "zar",
+      "imp", "dash", "ara", "bad", "bop", "cyp", "sit", "sur",
+  };
+  return std::find(std::begin(kWordCodes), std::end(kWordCodes), code) != std::end(kWordCodes);
 }
 
 const std::vector<std::string_view>& currency_codes() {

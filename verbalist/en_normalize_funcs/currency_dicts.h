@@ -38,6 +38,12 @@ const CurrencyTable& currency_code_dict();
 const CurrencyTable& number_abbrev_dict();
 // currency_code_dict's rows followed by number_abbrev_dict's (310 rows; no key is shared).
 const CurrencyTable& combined_dict();
+// The magnitudes written with two letters after an amount («£2bn», «$3tn»).
+const CurrencyTable& magnitude_abbrev_dict();
+
+// Whether a currency code is also an English word («cup», «all», «top»). Written in small
+// letters such a code is the word; only in capitals does it name the currency.
+bool is_english_word_code(std::string_view code);
 
 // The tokenizer's flat lists, drawn from the tables in table order.
 const std::vector<std::string_view>& currency_codes();  // the 21 signs

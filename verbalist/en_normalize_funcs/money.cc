@@ -65,7 +65,8 @@ std::string letter_words(const std::string& letters) {
   const std::vector<std::string> parts = text::split(letters);
   std::vector<std::string> expanded;
   for (const auto& part : parts) {
-    const auto value = combined_dict().find(part);
+    auto value = combined_dict().find(part);
+    if (!value) value = magnitude_abbrev_dict().find(part);  // «£2bn»
     expanded.emplace_back(value ? std::string(*value) : part);
   }
   if (parts.size() != 2) return expanded[0];

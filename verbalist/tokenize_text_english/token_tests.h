@@ -7,8 +7,21 @@
 
 namespace verbalist {
 
-// The marks the dispatch may cut off the end of a token before reading it.
+// The marks the dispatch may cut off the end of a token before reading it: these, and the
+// marks that close a bracket or a quotation.
 inline constexpr std::string_view acceptable_puncs = " !',.-?~";
+inline constexpr std::string_view closing_marks = ")]}\"";
+
+constexpr bool is_trailing_mark(char c) {
+  return acceptable_puncs.find(c) != std::string_view::npos ||
+         closing_marks.find(c) != std::string_view::npos;
+}
+
+// `token` without the marks that the dispatch would cut off its end.
+constexpr std::string_view without_trailing_marks(std::string_view token) {
+  while (!token.empty() && is_trailing_mark(token.back())) token.remove_suffix(1);
+  return token;
+}
 
 // The runs of ASCII letters of `string`, joined by single blanks; every other character only
 // separates runs. «U.S.A.» -> «u s a», «café» -> «caf»; with `lower` false «NASA's» -> «NASA s».

@@ -1,6 +1,7 @@
 // Tested by tests/verbalist/pipeline/tokenize_test.cc.
 #include "verbalist/tokenize_text_english/tokenize.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -42,12 +43,60 @@ bool is_currency_word(std::string_view t) {
   return set.count(t) != 0;
 }
 
+// «1 cup», «5 all told»: a code that is also an English word is that word unless it is written
+// in capitals.
+bool is_code_written_as_word(std::string_view piece) {
+  const std::string letters = extract_letter_only(piece, false);
+  return is_english_word_code(text::lower(letters)) && !text::is_upper(letters);
+}
+
+// Whether the letters of `piece` name a currency by its code or its name.
+bool names_currency(std::string_view piece) {
+  return is_country_code(extract_letter_only(piece)) && !is_code_written_as_word(piece);
+}
+
 // A piece that may stand beside a currency in an amount of money: a whole number («5», «$5»,
 // «1,000», «5m»), a currency or magnitude word, or a currency sign.
 bool is_money_neighbour(std::string_view piece) {
   const std::string number = extract_number_only(piece);
   if (text::is_decimal(number)) return true;  // false for ""
-  return is_currency_word(extract_letter_only(piece)) || is_currency_code(piece);
+  return (is_currency_word(extract_letter_only(piece)) && !is_code_written_as_word(piece)) ||
+         is_currency_code(piece);
+}
+
+// A magnitude word, letter or abbreviation: «million», «m», «K», «bn».
+bool is_magnitude(std::string_view letters) {
+  const std::string word = text::lower(letters);
+  return magnitude_abbrev_dict().contains(word) ||
+         std::find(currency_units().begin(), currency_units().end(), word) !=
+             currency_units().end();
+}
+
+// A piece that is a magnitude and nothing more but the marks after it: «million», «bn.».
+bool is_magnitude_piece(std::string_view piece) {
+  const std::string_view word = without_trailing_marks(piece);
+  return !word.empty() && std::all_of(word.begin(), word.end(), is_ascii_letter) &&
+         is_magnitude(word);
+}
+
+// An amount written with its currency sign first: «$10», «€5m», «£2.5bn,». The number may
+// carry a magnitude; it is nothing when anything else follows the number.
+enum class SignedAmount { kNone, kBare, kWithMagnitude };
+
+SignedAmount signed_amount(std::string_view piece) {
+  std::string_view rest = without_trailing_marks(piece);
+  const auto sign = std::find_if(currency_codes().begin(), currency_codes().end(),
+                                 [rest](std::string_view s) { return rest.starts_with(s); });
+  if (sign == currency_codes().end()) return SignedAmount::kNone;
+  rest.remove_prefix(sign->size());
+  if (rest.empty() || !is_ascii_digit(rest.front())) return SignedAmount::kNone;
+  std::size_t number_end = 0;
+  while (number_end < rest.size() &&
+         (is_ascii_digit(rest[number_end]) || rest[number_end] == '.' || rest[number_end] == ','))
+    ++number_end;
+  const std::string_view magnitude = rest.substr(number_end);
+  if (magnitude.empty()) return SignedAmount::kBare;
+  return is_magnitude_piece(magnitude) ? SignedAmount::kWithMagnitude : SignedAmount::kNone;
 }
 
 // A number with an ordinal ending or a plural "s", with any marks the driver may cut behind it:
@@ -59,12 +108,21 @@ bool is_number_with_ending(std::string_view token) {
   while (pos < token.size() && text::is_decimal(text::next_code_point(token, pos)))
     digits_end = pos;
   if (digits_end == 0) return false;
-  std::string_view rest = token.substr(digits_end);
-  while (!rest.empty() && acceptable_puncs.find(rest.back()) != std::string_view::npos)
-    rest.remove_suffix(1);
+  const std::string_view rest = without_trailing_marks(token.substr(digits_end));
   const std::string ending = text::lower(rest);
   if (ending == "st" || ending == "nd" || ending == "rd" || ending == "th") return true;
   return rest == "s" || rest == "'s";
+}
+
+// «mid-1990s», «pre-1960s,»: a prefix joined by a hyphen to a decade. Gives the length of the
+// prefix, or 0.
+std::size_t prefix_of_decade(std::string_view token) {
+  std::size_t prefix = 0;
+  while (prefix < token.size() && is_ascii_letter(token[prefix])) ++prefix;
+  if (prefix == 0 || prefix + 1 >= token.size() || token[prefix] != '-') return 0;
+  const std::string_view decade = without_trailing_marks(token.substr(prefix + 1));
+  const bool plural = decade.ends_with("'s") || decade.ends_with('s');
+  return plural && is_number_with_ending(decade) ? prefix : 0;
 }
 
 // `token` cut around its runs of decimal digits, the runs kept, empty pieces dropped:
@@ -121,10 +179,17 @@ class Grouper {
       emit("'", i_);
       token.erase(0, 1);
     }
-    if (is_currency_code(token) || is_country_code(extract_letter_only(token))) {
+    if (is_currency_code(token) || names_currency(pieces_[i_])) {
       money_group();
     } else if (is_month_word(extract_letter_only(token))) {
       date_group(token);
+    } else if (const SignedAmount amount = signed_amount(token); amount != SignedAmount::kNone) {
+      amount_group(std::move(token), amount);
+    } else if (const std::size_t prefix = prefix_of_decade(token); prefix > 0) {
+      // The hyphen goes: «the mid-1990s» is read «the mid nineteen nineties».
+      emit(token.substr(0, prefix), i_);
+      emit(token.substr(prefix + 1), i_);
+      ++i_;
     } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty() &&
                !is_number_with_ending(token)) {
       for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);
@@ -193,6 +258,20 @@ class Grouper {
       emit_group(std::move(money), first, plus - 1);
     }
     i_ = plus;
+  }
+
+  // An amount with its sign is one token with the magnitude after it: «$10 million», «$5 k»;
+  // «€5m» stays whole.
+  void amount_group(std::string token, SignedAmount amount) {
+    const std::size_t next = i_ + 1;
+    if (amount == SignedAmount::kBare && next < pieces_.size() && !is_address_[next] &&
+        is_magnitude_piece(pieces_[next])) {
+      emit_group(token + ' ' + pieces_[next], i_, next);
+      i_ += 2;
+      return;
+    }
+    emit(std::move(token), i_);
+    ++i_;
   }
 
   // The day or year candidate at position j, without its punctuation, if there is one.

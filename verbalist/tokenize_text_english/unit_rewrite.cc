@@ -15,6 +15,7 @@
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 #include "verbalist/ascii_chars.h"
+#include "verbalist/en_normalize_funcs/currency_dicts.h"
 
 namespace verbalist {
 namespace {
@@ -135,6 +136,23 @@ bool has_decimal_digit(std::string_view s) {
   return false;
 }
 
+// Whether a currency sign stands just before byte `at` of `s`, blanks between them allowed.
+bool follows_currency_sign(std::string_view s, std::size_t at) {
+  std::string_view before = s.substr(0, at);
+  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  for (const std::string_view sign : currency_codes()) {
+    if (before.ends_with(sign)) return true;
+  }
+  return false;
+}
+
+// After an amount of money a magnitude letter is no unit: «$5m» is five million dollars, not
+// five meters.
+bool is_magnitude_of_amount(std::string_view s, std::size_t number_start, const UnitForm& unit) {
+  return number_abbrev_dict().contains(text::lower(unit.text)) &&
+         follows_currency_sign(s, number_start);
+}
+
 std::string rewrite_units(std::string_view s, const UnitMatcher& units) {
   std::string out;
   std::size_t copied = 0;  // s[0, copied) is in `out` already
@@ -153,6 +171,10 @@ std::string rewrite_units(std::string_view s, const UnitMatcher& units) {
       while (unit_start < s.size() && s[unit_start] == ' ') ++unit_start;
       if (unit_start < s.size()) {
         if (const UnitForm* unit = units.find(s, unit_start)) {
+          if (is_magnitude_of_amount(s, pos, *unit)) {
+            pos = unit_start + unit->text.size();  // the amount stays as written
+            continue;
+          }
           out.append(s.substr(copied, number_end - copied));
           out += ' ';
           out.append(unit->name);

@@ -51,22 +51,28 @@ struct Case {
   std::string_view label, token, out;
 };
 
-TEST(Predict, CutsOneTrailingMarkAndPutsItBack) {
+TEST(Predict, CutsEveryTrailingMarkAndPutsThemBack) {
   constexpr Case kCases[] = {
       {"CARDINAL", "5.", "five."},
       {"CARDINAL", "5", "five"},
-      {"PLAIN", "end?!", "read end?!"},  // only the "!" is cut
-      {"PUNCT", "...", "..."},           // marks alone are not cut
+      {"CARDINAL", "5.]", "five.]"},  // a closing bracket is cut too, and no mark is lost
+      {"CARDINAL", "5.,", "five.,"},
+      {"CARDINAL", "5\"),", "five\"),"},
+      {"PLAIN", "end?!", "read end?!"},
+      {"PLAIN", "[in", "read [in"},  // opening marks stay with the word
+      {"PUNCT", "...", "..."},       // marks alone are not cut
       {"PUNCT", "!?", "!?"},
       {"PUNCT", "-", "-"},
+      {"PUNCT", ".]", ".]"},
       {"PLAIN", "x~", "axe~"},
+      {"CARDINAL", "fail.]", "fail.]"},  // unread: as written
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
   }
-  TokenList tokens = {"5,", "ok"};
-  predict_with(scripted_table(), {"CARDINAL", "PLAIN"}, tokens);
-  EXPECT_EQ(tokens, (TokenList{"5", "ok"}));  // the entries are replaced by their stems
+  TokenList tokens = {"5,", "ok", "5.]"};
+  predict_with(scripted_table(), {"CARDINAL", "PLAIN", "CARDINAL"}, tokens);
+  EXPECT_EQ(tokens, (TokenList{"5", "ok", "5"}));  // the entries are replaced by their stems
 }
 
 TEST(Predict, OutputsUnreadTokensAsWritten) {
@@ -110,6 +116,11 @@ TEST(Predict, NamesSingleLettersOutsideLetterClasses) {
       {"DATE", "s", "ass"},
       {"DATE", "1990S", "1990ass"},
       {"CARDINAL", "5s", "read 5s"},
+      // Nor is the magnitude of an amount of money.
+      {"MONEY", "$5m", "read $5m"},
+      {"MONEY", "$3 K", "read $3 K"},
+      {"CARDINAL", "5m", "5am"},
+      {"MONEY", "5 x", "5 axe"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(run({std::string(c.label)}, {std::string(c.token)}), c.out) << c.token;
@@ -121,6 +132,15 @@ TEST(Predict, ReadsPluralLettersAfterTheStartOfASentence) {
   EXPECT_EQ(run(plain, {"Go", "home.", "As", "we"}), "Go|home.|As|we");
   EXPECT_EQ(run(plain, {"Go", "home,", "As", "we"}), "Go|home,|aeys|we");
   EXPECT_EQ(run({"VERBATIM", "VERBATIM"}, {"As", "we"}), "As|we");
+  // Of several cut marks, the last one that closes no bracket or quotation decides.
+  for (const std::string_view end : {"home.]", "home.'", "home?!", "home.\")"}) {
+    EXPECT_EQ(run(plain, {"Go", std::string(end), "As", "we"}),
+              "Go|" + std::string(end) + "|As|we");
+  }
+  for (const std::string_view end : {"home.,", "home.-", "home']", "home]"}) {
+    EXPECT_EQ(run(plain, {"Go", std::string(end), "As", "we"}),
+              "Go|" + std::string(end) + "|aeys|we");
+  }
   // An unread token leaves the flag as it was; a token that raised updates it.
   EXPECT_EQ(run({"VERBATIM", "CARDINAL", "VERBATIM"}, {"end.", "fail,", "Bs"}), "end.|fail,|Bs");
   EXPECT_EQ(run({"VERBATIM", "CARDINAL", "VERBATIM"}, {"end.", "value,", "Bs"}),

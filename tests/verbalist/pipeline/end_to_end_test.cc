@@ -183,6 +183,31 @@ TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
   }
 }
 
+// Amounts with a magnitude are one amount; words spelled like currency codes stay words; a
+// decade after a prefix is a decade; marks after a word are all kept.
+TEST(EndToEnd, ReadsBookAndNewsWritingAloud) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"$10 million", "ten million dollars\n"},
+      {"It cost $5m last year.", "It cost five million dollars last year.\n"},
+      {"They raised €5m.", "They raised five million euros.\n"},
+      {"Add 1 cup of milk.", "Add one cup of milk.\n"},
+      {"It costs 5 all told.", "It costs five all told.\n"},
+      {"the mid-1990s", "the mid nineteen nineties\n"},
+      {"[in 634 A.D.]", "[in six hundred thirty four aey dee.]\n"},
+      {"1.--Italian", "one., Italian\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 // Times the model classes as TIME are read aloud. The tokenizer splits "am", "pm" and a zone
 // off a clock time into tokens of their own, read by other verbalisers: those lines are
 // checked up to the time's reading.

@@ -72,6 +72,10 @@ TEST(TidyJoinedText, AppliesTheFinalRewritesInOrder) {
       {"x , , y", "x, y"},
       {"end . next", "end. next"},
       {"  \n\n", ""},
+      // A web address keeps its doubled marks; elsewhere they are reduced.
+      {"See http://plumgrid.com", "See http://plumgrid.com"},
+      {"at //cdn.example.org//x.js !!", "at //cdn.example.org//x.js !"},
+      {"a // b", "a / b"},
   };
   for (const auto& c : kCases) EXPECT_EQ(tidy_joined_text(c.in), c.out) << c.in;
 }

@@ -49,6 +49,20 @@ TEST(CurrencyTables, FlatListsFollowTableOrder) {
   EXPECT_EQ(currencies()[31], "aed");
 }
 
+TEST(CurrencyTables, KnowTheCodesThatAreEnglishWords) {
+  for (const std::string_view code : {"all", "cup", "top", "mop", "try", "dash"}) {
+    EXPECT_TRUE(is_english_word_code(code)) << code;
+  }
+  for (const std::string_view code : {"usd", "eur", "CUP", "cups", "kid"}) {
+    EXPECT_FALSE(is_english_word_code(code)) << code;
+  }
+  std::size_t words = 0;
+  for (const auto& [code, name] : currency_code_dict().rows()) words += is_english_word_code(code);
+  EXPECT_EQ(words, 28u);  // every entry of the list is a code of the table
+  EXPECT_EQ(magnitude_abbrev_dict().find("bn"), "billion");
+  EXPECT_FALSE(combined_dict().contains("bn"));
+}
+
 TEST(MonthTables, MapToFullNames) {
   EXPECT_EQ(month_full.front(), "january");
   EXPECT_EQ(month_full.back(), "december");

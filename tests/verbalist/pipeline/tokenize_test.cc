@@ -30,7 +30,6 @@ TEST(GroupTokens, GroupsMoneyAndDates) {
       {"misess Smith paid € 5 million on May 5, 2019.",
        "misess|Smith|paid|€ 5 million|on|May 5, 2019."},
       {"It cost 5 million euros.", "It|cost|5 million euros."},  // reaches back over two pieces
-      {"all 5 of them", "all 5|of|them"},                        // "all" is a currency code
       {"€ 5.50", "€|5.50"},                                      // a decimal is no neighbour
       {"USD 5", "USD 5"},
       {"$ 1,000 k", "$ 1,000 k"},
@@ -49,14 +48,53 @@ TEST(GroupTokens, GroupsMoneyAndDates) {
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }
 
+// A code that is also an English word names a currency only in capitals.
+TEST(GroupTokens, ReadsCodesThatAreEnglishWordsAsWordsInSmallLetters) {
+  constexpr Case kCases[] = {
+      {"all 5 of them", "all|5|of|them"},
+      {"Add 1 cup of milk.", "Add|1|cup|of|milk."},
+      {"It costs 5 all told.", "It|costs|5|all|told."},
+      {"€ 5 top", "€ 5|top"},  // nor is it a neighbour of an amount
+      {"Cup 5", "Cup|5"},
+      {"ALL 5 of them", "ALL 5|of|them"},
+      {"It cost 5 CUP.", "It|cost|5 CUP."},
+      {"5 usd", "5 usd"},  // a code that is no word needs no capitals
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
+// An amount with its sign takes the magnitude after it, and one with a magnitude of its own
+// stays whole.
+TEST(GroupTokens, KeepsAnAmountWithItsMagnitude) {
+  constexpr Case kCases[] = {
+      {"$10 million", "$10 million"},
+      {"It cost $5 million.", "It|cost|$5 million."},
+      {"$5 k and $2 bn", "$5 k|and|$2 bn"},
+      {"US$5", "US$|5"},  // a sign after letters is cut off as before
+      {"It cost $5m last year.", "It|cost|$5m|last|year."},
+      {"They raised €5m.", "They|raised|€5m."},
+      {"a £2.5bn deal", "a|£2.5bn|deal"},
+      {"$5 10", "$5|10"},  // a number is no magnitude
+      {"$5 million usd", "$5 million|usd"},
+      {"$5mx", "$|5|mx"},  // no magnitude: cut as any mixed word
+      {"€ 5 million", "€ 5 million"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
+}
+
 TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
   constexpr Case kCases[] = {
       {"abc123 1990s", "abc|123|1990s"},
       {"21st a1b2 COVID-19", "21st|a|1|b|2|COVID-|19"},
       // a number with only an ordinal ending or a plural "s" stays whole, marks after it too
       {"21st. 3RD 2nd, 4Th 1990's 1990s.", "21st.|3RD|2nd,|4Th|1990's|1990s."},
+      {"1990s.] 21st\")", "1990s.]|21st\")"},  // closing marks too
       {"21sts 3rdly s21st 1990S 5x 1990ss", "21|sts|3|rdly|s|21|st|1990|S|5|x|1990|ss"},
-      {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},  // Hello. has no digit run; Arabic-Indic digits cut
+      {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},
+      // a decade after a prefix and a hyphen stays whole, and the hyphen goes
+      {"the mid-1990s, pre-1960's.", "the|mid|1990s,|pre|1960's."},
+      {"mid-1990 mid-90th x-1990ss",
+       "mid-|1990|mid-|90|th|x-|1990|ss"},  // Hello. has no digit run; Arabic-Indic digits cut
   };
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }

@@ -140,6 +140,19 @@ TEST(NormalizeWithDictionary, GeneralTable) {
   expect_rewrites(general, kCases);
 }
 
+// After a currency sign a magnitude letter is part of the amount.
+TEST(NormalizeWithDictionary, LeavesTheMagnitudeOfAnAmountOfMoney) {
+  constexpr RewriteCase kCases[] = {
+      {"It cost $5m last year.", "It cost $5m last year."},
+      {"€2.5m", "€2.5m"},  // not the "5m" behind the point either
+      {"$ 5 m", "$ 5 m"},
+      {"US$1t and 3t", "US$1t and 3 tonnes"},
+      {"$5M, 5M and $2 b", "$5M, 5 million and $2 b"},
+      {"£5 mm", "£5 millimeters"},  // a unit that is no magnitude is still read
+  };
+  expect_rewrites(with_case, kCases);
+}
+
 TEST(NormalizeWithDictionary, AnyTableCanBeGiven) {
   const UnitTable table = {{"x", "first"}, {"xy", "second"}, {"X.Y", "dotted"}};
   // The first form in table order wins where it is not followed by a word character, even
