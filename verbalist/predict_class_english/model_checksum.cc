@@ -3,6 +3,7 @@
 // predict_class_test.cc.
 #include "verbalist/predict_class_english/model_checksum.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -15,7 +16,20 @@
 #include <xxhash.h>
 
 namespace verbalist {
+
+#ifdef VERBALIST_MODEL_HASH_AVX2
+std::uint64_t model_hash_avx2(const void* bytes, std::size_t size);
+#endif
+
 namespace {
+
+std::uint64_t model_hash(std::string_view bytes) {
+#ifdef VERBALIST_MODEL_HASH_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return model_hash_avx2(bytes.data(), bytes.size());
+#endif
+  return XXH3_64bits(bytes.data(), bytes.size());
+}
 
 std::runtime_error cannot_load(const std::filesystem::path& model, const std::string& why) {
   return std::runtime_error("cannot load the class model " + model.string() + ": " + why);
@@ -39,7 +53,7 @@ std::filesystem::path checksum_path(const std::filesystem::path& model) {
 }
 
 std::string checksum_line(std::string_view model_bytes) {
-  const std::uint64_t hash = XXH3_64bits(model_bytes.data(), model_bytes.size());
+  const std::uint64_t hash = model_hash(model_bytes);
   char digits[17];
   std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
   return std::string(digits) + "\n";

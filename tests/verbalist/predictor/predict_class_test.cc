@@ -125,6 +125,17 @@ TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
   expect_error_naming([&] { predict_class_({"Hi"}, empty.path()); }, empty.path().string());
 }
 
+// The hash is XXH3's 64 bits whichever build of it the processor runs: files written on one
+// machine are checked on another.
+TEST(ModelChecksum, IsTheXxh3HashInHexadecimal) {
+  std::string long_input(1 << 20, '\0');
+  for (std::size_t i = 0; i < long_input.size(); ++i) {
+    long_input[i] = static_cast<char>(i * 31 % 251);
+  }
+  EXPECT_EQ(checksum_line(""), "2d06800538d394c2\n");
+  EXPECT_EQ(checksum_line(long_input), "09fe1c343d88bef7\n");
+}
+
 // The library trusts the file: a few changed bytes could crash it or make it loop for ever, so
 // a model that does not match its checksum, or has none, never reaches it.
 TEST(PredictClass, RefusesAModelThatDoesNotMatchItsChecksum) {
