@@ -50,8 +50,8 @@ WordListError unreadable(const std::filesystem::path& path, const std::string& w
 }
 
 std::string too_large(std::uint64_t size) {
-  return "it holds " + std::to_string(size) + " bytes, more than the " +
-         std::to_string(kLargestList >> 20) + " MiB a word list may hold";
+  return std::to_string(size) + " bytes, more than the " + std::to_string(kLargestList >> 20) +
+         " MiB a word list may hold";
 }
 
 // The file at `path` mapped, or WordListError naming it: it is missing, unreadable, not a
@@ -61,7 +61,8 @@ text::platform::MappedFile map_list_file(const std::filesystem::path& path) {
   auto file =
       text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::in_parts, error);
   if (!file) throw unreadable(path, error.message());
-  if (file->bytes().size() > kLargestList) throw unreadable(path, too_large(file->bytes().size()));
+  if (file->bytes().size() > kLargestList)
+    throw unreadable(path, "it holds " + too_large(file->bytes().size()));
   return std::move(*file);
 }
 
@@ -103,7 +104,7 @@ std::string read_zipped_list(std::string_view archive_bytes, const std::filesyst
   if (z.stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
     throw fail(z.archive_strerror(archive.get()));
   }
-  if (stat.size > kLargestList) throw fail("its words/en " + too_large(stat.size));
+  if (stat.size > kLargestList) throw fail("its words/en holds " + too_large(stat.size));
   std::unique_ptr<zip_file_t, ZipFileCloser> member(z.fopen_index(archive.get(), index, 0));
   if (!member) throw fail(z.archive_strerror(archive.get()));
   std::string list(stat.size, '\0');

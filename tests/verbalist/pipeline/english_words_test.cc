@@ -165,7 +165,7 @@ TEST_F(WordListFolders, RefusesAListLargerThanAnyWordList) {
   ASSERT_NE(central, std::string::npos);
   patch(central + 24);
   write(zipped, archive);
-  expect_refused(folder("zipped"), {zipped.string(), "words/en it holds 4177526784 bytes"});
+  expect_refused(folder("zipped"), {zipped.string(), "its words/en holds 4177526784 bytes"});
 }
 
 // A FIFO or a folder where the list should be is an error naming it, never waited on or
