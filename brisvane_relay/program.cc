@@ -27,15 +27,18 @@ std::unique_ptr<services::Translator> make_client(std::string_view provider) {
   return std::make_unique<services::YandexTranslate>();
 }
 
-// Prints the run's one line; the exit status is 0, or 1 when the line could not be written.
-int print_line(std::ostream& out, std::ostream& err, std::string_view line) {
-  std::string with_break(line);
-  with_break += '\n';
-  text::platform::write_with_line_separators(out, with_break);
+// Writes `text` to `out`; the exit status is `status`, or 1 when it could not be written.
+int print(std::ostream& out, std::ostream& err, std::string_view text, int status = 0) {
+  text::platform::write_with_line_separators(out, text);
   out.flush();
-  if (out) return 0;
+  if (out) return status;
   err << "OSError: the output could not be written to standard output\n";
   return 1;
+}
+
+// Prints the run's one line.
+int print_line(std::ostream& out, std::ostream& err, std::string_view line) {
+  return print(out, err, std::string(line) + '\n');
 }
 
 void report(std::ostream& err, const std::exception& e) {
@@ -60,11 +63,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   std::ostringstream help;
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
   const auto parsed = parser.parse(rest, help, err);
-  if (parsed.exit_status) {
-    text::platform::write_with_line_separators(out, help.str());
-    out.flush();
-    return *parsed.exit_status;
-  }
+  if (parsed.exit_status) return print(out, err, help.str(), *parsed.exit_status);
 
   const std::string& provider = parsed["provider"];
   if (!_supported_provider.contains(provider)) {

@@ -13,6 +13,9 @@
 namespace verbalist {
 namespace {
 
+constexpr std::string_view kUnwritten =
+    "OSError: the result could not be written to standard output";
+
 int fail(std::ostream& err, std::string_view diagnostic) {
   err << diagnostic << '\n';
   err.flush();
@@ -34,7 +37,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   std::string result;
   try {
     const auto parsed = parser.parse(rest, out, err);
-    if (parsed.exit_status) return *parsed.exit_status;
+    if (parsed.exit_status) {
+      // Help that does not reach standard output is a failed write like any other.
+      out.flush();
+      return out ? *parsed.exit_status : fail(err, kUnwritten);
+    }
     const std::string& text = parsed["text"];
     if (!text::is_valid_utf8(text)) {
       return fail(err, "ValueError: the text argument is not valid UTF-8");
@@ -53,7 +60,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   result += '\n';
   text::platform::write_with_line_separators(out, result);
   out.flush();
-  if (!out) return fail(err, "OSError: the result could not be written to standard output");
+  if (!out) return fail(err, kUnwritten);
   return 0;
 }
 

@@ -1,15 +1,15 @@
-// The bytes of a whole file, read in one go: mapped into memory where the system can map
-// files, read into one buffer elsewhere. The count files are read once per run and the tables
-// view into them, so mapping saves a copy and most of the page faults of loading.
+// The bytes of a whole file, mapped into memory in one go. The count files are read once per
+// run and the tables view into them, so mapping saves a copy and most of the page faults of
+// loading.
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/errors.h"
+#include "text/platform/mapped_file.h"
 
 namespace wordsplit {
 
@@ -21,25 +21,16 @@ struct FileError : text::Error {
 
 class FileBytes {
  public:
-  // Throws FileError naming the file (its absolute path) when it cannot be opened or read.
+  // Throws FileError naming the file (its absolute path) when it cannot be opened or read, or
+  // is not a regular file: a FIFO is refused at once instead of waited on.
   static FileBytes read(const std::filesystem::path& path);
 
-  FileBytes(FileBytes&& other) noexcept;
-  FileBytes& operator=(FileBytes&& other) noexcept;
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  ~FileBytes();
-
-  std::string_view view() const { return {data_, size_}; }
+  std::string_view view() const { return file_.bytes(); }
 
  private:
-  FileBytes() = default;
-  void release();
+  explicit FileBytes(text::platform::MappedFile file) : file_(std::move(file)) {}
 
-  const char* data_ = nullptr;
-  std::size_t size_ = 0;
-  bool mapped_ = false;
-  std::unique_ptr<char[]> buffer_;  // when not mapped
+  text::platform::MappedFile file_;
 };
 
 }  // namespace wordsplit

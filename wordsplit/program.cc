@@ -9,6 +9,15 @@
 #include "wordsplit/placement.h"
 
 namespace wordsplit {
+namespace {
+
+int report_unwritten(std::ostream& err) {
+  err << "OSError: the result could not be written to standard output\n";
+  err.flush();
+  return 1;
+}
+
+}  // namespace
 
 int run(const std::vector<std::string>& args, const std::filesystem::path& word_counts_folder,
         std::ostream& out, std::ostream& err) {
@@ -16,7 +25,11 @@ int run(const std::vector<std::string>& args, const std::filesystem::path& word_
   parser.add_option("--text", "");
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
   const auto parsed = parser.parse(rest, out, err);
-  if (parsed.exit_status) return *parsed.exit_status;
+  if (parsed.exit_status) {
+    // Help that does not reach standard output is a failed write like any other.
+    out.flush();
+    return out ? *parsed.exit_status : report_unwritten(err);
+  }
 
   std::string output;
   try {
@@ -28,12 +41,7 @@ int run(const std::vector<std::string>& args, const std::filesystem::path& word_
   text::platform::write_with_line_separators(out, output + "\n");
   out.flush();
   // Nothing is left to write the exception line to: the failure goes to `err`.
-  if (!out) {
-    err << "OSError: the result could not be written to standard output\n";
-    err.flush();
-    return 1;
-  }
-  return 0;
+  return out ? 0 : report_unwritten(err);
 }
 
 }  // namespace wordsplit

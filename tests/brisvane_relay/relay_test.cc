@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "brisvane_relay/program.h"
 #include "fake_service.h"
 #include "run_program.h"
 
@@ -93,6 +95,15 @@ TEST_F(Relay, ReadsItsCommandLineAsArgparseDoes) {
     }
   }
   EXPECT_TRUE(requests().empty());
+}
+
+// Former bug: help that could not be written (a full disk, a closed standard output) ended
+// the run with status 0. A stream without a buffer fails every write, as those do.
+TEST(RelayHelp, ReportsHelpThatCannotBeWrittenAsAFailedWrite) {
+  std::ostream unwritable(nullptr);
+  std::ostringstream err;
+  EXPECT_EQ(brisvane_relay::run({"brisvane_relay", "--help"}, unwritable, err), 1);
+  EXPECT_EQ(err.str(), "OSError: the output could not be written to standard output\n");
 }
 
 TEST_F(Relay, AnswersAKeywordThatIsNotExactlySupportedWithoutContactingAnyService) {

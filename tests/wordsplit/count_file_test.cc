@@ -1,11 +1,13 @@
 // Reading the word-count files: the line format, its errors, and the table they fill.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "wordsplit/count_file.h"
 #include "wordsplit/count_table.h"
@@ -92,6 +94,27 @@ TEST_F(ReadTextFile, ReportsAMissingFileAsPythonDoes) {
     FAIL();
   } catch (const wordsplit::FileError& e) {
     EXPECT_EQ(e.what(), "[Errno 2] No such file or directory: '" + path.string() + "'");
+  }
+}
+
+// A FIFO in place of a count file is refused at once: opening it to read would wait for a
+// writer for ever. A folder fails as Python's open() fails on one.
+TEST_F(ReadTextFile, RefusesWhatIsNoRegularFile) {
+  const auto fifo = dir_ / "unigrams.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = dir_ / "bigrams.txt";
+  std::filesystem::create_directories(folder);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {fifo, "Not a regular file: '" + fifo.string() + "'"},
+      {folder, "[Errno 21] Is a directory: '" + folder.string() + "'"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      wordsplit::read_text_file(path);
+      ADD_FAILURE() << path;
+    } catch (const wordsplit::FileError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
   }
 }
 

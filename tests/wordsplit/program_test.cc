@@ -113,22 +113,27 @@ TEST(Program, SplitsALongTextKeepingItsCharacters) {
   EXPECT_EQ(without_blanks(o.out), without_blanks(text));
 }
 
-// Former bug: a result that could not be written (a full disk) ended the run with status 0 and
-// nothing said. Standard output is /dev/full here, so the exception line cannot go there either.
+// Former bugs: a result that could not be written (a full disk) ended the run with status 0 and
+// nothing said, and so did help. Standard output is /dev/full or closed here, so the exception
+// line cannot go there either.
 TEST(Program, ReportsAFailedWriteOnStandardErrorWithStatusOne) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::filesystem::path err_file =
       std::filesystem::temp_directory_path() /
       ("wordsplit_err_" + std::to_string(std::random_device{}()));
-  const std::string command = std::string("'") + WORDSPLIT_PROGRAM +
-                              "' --text thisisatest >/dev/full 2>'" + err_file.string() + "'";
-  const int status = std::system(command.c_str());
-  std::ifstream err_stream(err_file);
-  const std::string err((std::istreambuf_iterator<char>(err_stream)), {});
+  for (const char* arguments : {"--text thisisatest", "--help"}) {
+    for (const char* unwritable : {">/dev/full", ">&-"}) {
+      const std::string command = std::string("'") + WORDSPLIT_PROGRAM + "' " + arguments + " " +
+                                  unwritable + " 2>'" + err_file.string() + "'";
+      const int status = std::system(command.c_str());
+      std::ifstream err_stream(err_file);
+      const std::string err((std::istreambuf_iterator<char>(err_stream)), {});
+      ASSERT_TRUE(WIFEXITED(status)) << command;
+      EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+      EXPECT_EQ(err, "OSError: the result could not be written to standard output\n") << command;
+    }
+  }
   std::filesystem::remove(err_file);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(err, "OSError: the result could not be written to standard output\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace text::platform {
 
@@ -15,9 +16,14 @@ class MappedFile {
   // mapping, which saves a page fault for every few pages.
   enum class Reading { in_parts, whole };
 
-  // The file at `path`, or nothing when it cannot be opened or mapped.
+  // The file at `path`, or nothing when it cannot be opened or mapped. Only a regular file is
+  // mapped: a FIFO, device or folder is refused without waiting for a writer or reading it.
   static std::optional<MappedFile> open(const std::filesystem::path& path,
                                         Reading reading = Reading::in_parts);
+  // The same; on failure `error` says why: the system's error, std::errc::is_a_directory for a
+  // folder, or not_a_regular_file() for any other file that is not a regular one.
+  static std::optional<MappedFile> open(const std::filesystem::path& path, Reading reading,
+                                        std::error_code& error);
 
   MappedFile(MappedFile&& other) noexcept;
   MappedFile& operator=(MappedFile&& other) noexcept;
@@ -35,6 +41,10 @@ class MappedFile {
   const void* address_ = nullptr;  // null for an empty file, which needs no mapping
   std::size_t size_ = 0;
 };
+
+// The error of a file that exists but is neither a regular file nor a folder (a FIFO, a device,
+// a socket); its message is "not a regular file".
+std::error_code not_a_regular_file();
 
 // Where `needle` first occurs in `haystack`, or std::string_view::npos: the platform's fastest
 // search for a short needle in a long text.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -77,25 +78,34 @@ void set_environment_default(const char* name, const char* value) {
   setenv(name, value, /*overwrite=*/0);
 }
 
-std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path,
-                                           [[maybe_unused]] Reading reading) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Reading reading,
+                                           std::error_code& error) {
+  error.clear();
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error.assign(errno, std::generic_category());
+    return std::nullopt;
+  }
   struct stat status {};
   void* address = nullptr;
-  bool ok = fstat(fd, &status) == 0 && status.st_size >= 0;
-  const auto size = static_cast<std::size_t>(status.st_size);
-  if (ok && size > 0) {
+  if (fstat(fd, &status) != 0) {
+    error.assign(errno, std::generic_category());
+  } else if (S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(status.st_mode)) {
+    error = not_a_regular_file();
+  } else if (status.st_size > 0) {
     int flags = MAP_PRIVATE;
 #ifdef MAP_POPULATE
     if (reading == Reading::whole) flags |= MAP_POPULATE;
 #endif
-    address = mmap(nullptr, size, PROT_READ, flags, fd, 0);
-    ok = address != MAP_FAILED;
+    address = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, flags, fd, 0);
+    if (address == MAP_FAILED) error.assign(errno, std::generic_category());
   }
   close(fd);  // the mapping keeps the file
-  if (!ok) return std::nullopt;
-  return MappedFile(address, size);
+  if (error) return std::nullopt;
+  return MappedFile(address, static_cast<std::size_t>(status.st_size));
 }
 
 void MappedFile::unmap() {

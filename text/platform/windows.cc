@@ -120,24 +120,44 @@ void set_environment_default(const char* name, const char* value) {
   if (length == 0) _putenv_s(name, value);
 }
 
-std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Reading) {
+std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Reading,
+                                           std::error_code& error) {
+  error.clear();
+  auto fail = [&error](DWORD code) -> std::optional<MappedFile> {
+    error.assign(static_cast<int>(code), std::system_category());
+    return std::nullopt;
+  };
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return fail(GetLastError());
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    return std::nullopt;
+  }
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (file == INVALID_HANDLE_VALUE) return fail(GetLastError());
+  // A pipe or a device is refused before it is read: reading one may wait for ever.
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    error = not_a_regular_file();
+    return std::nullopt;
+  }
   LARGE_INTEGER size{};
   const void* address = nullptr;
-  bool ok = GetFileSizeEx(file, &size) != 0;
-  if (ok && size.QuadPart > 0) {
+  DWORD failure = 0;
+  if (!GetFileSizeEx(file, &size)) failure = GetLastError();
+  if (failure == 0 && size.QuadPart > 0) {
     const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-    ok = mapping != nullptr;
-    if (ok) {
+    if (mapping == nullptr) {
+      failure = GetLastError();
+    } else {
       address = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-      ok = address != nullptr;
+      if (address == nullptr) failure = GetLastError();
       CloseHandle(mapping);  // the view keeps the mapping
     }
   }
   CloseHandle(file);
-  if (!ok) return std::nullopt;
+  if (failure != 0) return fail(failure);
   return MappedFile(address, static_cast<std::size_t>(size.QuadPart));
 }
 

@@ -10,6 +10,7 @@
 #include "text/platform/program_dir.h"
 #include "verbalist/predict_class_english/class_choice.h"
 #include "verbalist/predict_class_english/distinct_rows.h"
+#include "verbalist/predict_class_english/model_checksum.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
 #include "verbalist/predict_class_english/xgboost_library.h"
 
@@ -48,26 +49,20 @@ xgb::Booster make_predicting_booster() {
 }
 
 // The model is read from a mapping of the whole file, which costs one call where the library's
-// own file reading makes one for every 4 KB. A file the mapping cannot give, or whose bytes the
-// library refuses, is loaded again by name, so that it fails with the library's own message.
-// A name ending in .json or .ubj is always loaded by name, as the library chooses those
-// formats by the name.
+// own file reading makes one for every 4 KB, and only once its checksum says it is intact. A
+// name ending in .json or .ubj is loaded by name, as the library chooses those formats by the
+// name; so is an empty file, which the library refuses with its own reason.
 xgb::Booster load_booster(const std::filesystem::path& path) {
+  const text::platform::MappedFile file = map_checked_model(path);
   const std::filesystem::path extension = path.extension();
-  if (extension != ".json" && extension != ".ubj") {
-    if (const auto file =
-            text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::whole);
-        file && !file->bytes().empty()) {
-      xgb::Booster booster = make_predicting_booster();
-      if (xgb::library().booster_load_model_from_buffer(booster.get(), file->bytes().data(),
-                                                        file->bytes().size()) == 0) {
-        return booster;
-      }
-    }
-  }
+  const bool by_name = extension == ".json" || extension == ".ubj" || file.bytes().empty();
   xgb::Booster booster = make_predicting_booster();
-  xgb::check(xgb::library().booster_load_model(booster.get(), path.string().c_str()),
-             "cannot load the class model " + path.string());
+  xgb::check(by_name ? xgb::library().booster_load_model(booster.get(), path.string().c_str())
+                     : xgb::library().booster_load_model_from_buffer(
+                           booster.get(), file.bytes().data(), file.bytes().size()),
+             "cannot load the class model " + path.string() +
+                 ", which the boosting library "
+                 "cannot read");
   return booster;
 }
 

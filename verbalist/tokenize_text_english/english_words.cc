@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "text/platform/program_dir.h"
@@ -43,15 +41,29 @@ std::string shown(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string content(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(content.data(), size)) return std::nullopt;
-  return content;
+// The most a word list may hold, plain or unpacked: far above the quarter of a million words
+// (2.5 MB) of the real list, and far below what a run can afford to read or allocate.
+constexpr std::uint64_t kLargestList = 64ull << 20;
+
+WordListError unreadable(const std::filesystem::path& path, const std::string& why) {
+  return WordListError("cannot read the English word list " + shown(path) + ": " + why);
+}
+
+std::string too_large(std::uint64_t size) {
+  return std::to_string(size) + " bytes, more than the " + std::to_string(kLargestList >> 20) +
+         " MiB a word list may hold";
+}
+
+// The file at `path` mapped, or WordListError naming it: it is missing, unreadable, not a
+// regular file (a FIFO is never waited on) or larger than a word list can be.
+text::platform::MappedFile map_list_file(const std::filesystem::path& path) {
+  std::error_code error;
+  auto file =
+      text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::in_parts, error);
+  if (!file) throw unreadable(path, error.message());
+  if (file->bytes().size() > kLargestList)
+    throw unreadable(path, "it holds " + too_large(file->bytes().size()));
+  return std::move(*file);
 }
 
 struct ZipCloser {
@@ -61,11 +73,10 @@ struct ZipFileCloser {
   void operator()(zip_file_t* file) const { zip::library().file_close(file); }
 };
 
-// The member words/en of the archive held in `archive_bytes`.
-std::string read_zipped_list(const std::string& archive_bytes, const std::filesystem::path& path) {
-  auto fail = [&](const std::string& why) -> WordListError {
-    return WordListError("cannot read the English word list " + shown(path) + ": " + why);
-  };
+// The member words/en of the archive held in `archive_bytes`. Its size as the archive
+// declares it is checked before anything is allocated for it; the library reads no more.
+std::string read_zipped_list(std::string_view archive_bytes, const std::filesystem::path& path) {
+  auto fail = [&](const std::string& why) { return unreadable(path, why); };
   const zip::Calls* calls = nullptr;
   try {
     calls = &zip::library();
@@ -93,6 +104,7 @@ std::string read_zipped_list(const std::string& archive_bytes, const std::filesy
   if (z.stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
     throw fail(z.archive_strerror(archive.get()));
   }
+  if (stat.size > kLargestList) throw fail("its words/en holds " + too_large(stat.size));
   std::unique_ptr<zip_file_t, ZipFileCloser> member(z.fopen_index(archive.get(), index, 0));
   if (!member) throw fail(z.archive_strerror(archive.get()));
   std::string list(stat.size, '\0');
@@ -102,20 +114,16 @@ std::string read_zipped_list(const std::string& archive_bytes, const std::filesy
 }
 
 // The list held in data folder `folder`, or nothing when the folder has none. A plain list is
-// mapped, not read: a line's few look-ups touch little of it.
+// mapped, not read: a line's few look-ups touch little of it. Anything at either place that is
+// not a readable list is an error, not a reason to look further.
 std::optional<EnglishWords> list_in_folder(const std::filesystem::path& folder) {
   std::error_code ec;
   const auto plain = folder / "corpora" / "words" / "en";
-  if (std::filesystem::is_regular_file(plain, ec)) {
-    auto list = text::platform::MappedFile::open(plain);
-    if (!list) throw WordListError("cannot read the English word list " + shown(plain));
-    return EnglishWords(std::move(*list));
-  }
+  if (std::filesystem::exists(plain, ec)) return EnglishWords(map_list_file(plain));
   const auto zipped = folder / "corpora" / "words.zip";
-  if (std::filesystem::is_regular_file(zipped, ec)) {
-    auto archive = read_whole_file(zipped);
-    if (!archive) throw WordListError("cannot read the English word list " + shown(zipped));
-    return EnglishWords(read_zipped_list(*archive, zipped));
+  if (std::filesystem::exists(zipped, ec)) {
+    const text::platform::MappedFile archive = map_list_file(zipped);
+    return EnglishWords(read_zipped_list(archive.bytes(), zipped));
   }
   return std::nullopt;
 }

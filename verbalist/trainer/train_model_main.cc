@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "verbalist/predict_class_english/model_checksum.h"
 #include "verbalist/tokenize_text_english/tokenize.h"
 #include "verbalist/trainer/labeled_sentences.h"
 #include "verbalist/trainer/run_time_tokens.h"
@@ -139,7 +140,8 @@ int run(const Arguments& args) {
 
   save_model(booster, args.output);
   std::cout << "saved " << args.output.string() << " (" << std::filesystem::file_size(args.output)
-            << " bytes)\n";
+            << " bytes) and its checksum " << verbalist::checksum_path(args.output).string()
+            << '\n';
   return 0;
 }
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "text/platform/mapped_file.h"
 #include "verbalist/predict_class_english/class_choice.h"
+#include "verbalist/predict_class_english/model_checksum.h"
 
 namespace verbalist::trainer {
 namespace {
@@ -92,6 +95,13 @@ void save_model(const xgb::Booster& booster, const std::filesystem::path& path) 
   // A name without the ".json" or ".ubj" ending makes the library write its binary format.
   xgb::check(XGBoosterSaveModel(booster.get(), path.string().c_str()),
              "cannot save the model to " + path.string());
+  // The checksum of the bytes as they reached the file, which the predictor checks them against.
+  const auto saved = text::platform::MappedFile::open(path);
+  if (!saved) throw std::runtime_error("cannot read back the model saved to " + path.string());
+  const std::filesystem::path sum = checksum_path(path);
+  std::ofstream out(sum, std::ios::binary | std::ios::trunc);
+  out << checksum_line(saved->bytes());
+  if (!out.flush()) throw std::runtime_error("cannot write the checksum file " + sum.string());
 }
 
 long ClassAccuracy::all_correct() const {

@@ -31,7 +31,8 @@ struct TrainingOptions {
 xgb::Booster train_booster(std::span<const LabeledSentence> sentences,
                            const TrainingOptions& options, std::ostream* progress = nullptr);
 
-// Writes the model in the library's binary format, the format the predictor loads.
+// Writes the model in the library's binary format, the format the predictor loads, and its
+// checksum file beside it (checksum_path).
 void save_model(const xgb::Booster& booster, const std::filesystem::path& path);
 
 struct ClassAccuracy {

@@ -1,6 +1,9 @@
 // The platform layer: line-separator translation, the arguments as given, the program's folder
 // and the home folder, mapped files, libraries opened while running and environment defaults.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +100,31 @@ TEST(MappedFile, HoldsTheFileAsItIsAndOutlivesAMove) {
     EXPECT_TRUE(empty->bytes().empty());
     EXPECT_FALSE(text::platform::MappedFile::open(dir / "missing", reading));
   }
+  std::filesystem::remove_all(dir);
+}
+
+// Only a regular file is mapped; anything else is refused with its reason, a FIFO at once
+// (opening one to read waits for a writer).
+TEST(MappedFile, RefusesWhatIsNoRegularFileAndSaysWhy) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("mapped_kinds_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir / "folder");
+  using Reading = text::platform::MappedFile::Reading;
+  std::error_code error;
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "missing", Reading::whole, error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "folder", Reading::whole, error));
+  EXPECT_EQ(error, std::errc::is_a_directory);
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "fifo", Reading::in_parts, error));
+  EXPECT_EQ(error, text::platform::not_a_regular_file());
+  EXPECT_EQ(error.message(), "not a regular file");
+  EXPECT_FALSE(text::platform::MappedFile::open("/dev/null", Reading::in_parts, error));
+  EXPECT_EQ(error, text::platform::not_a_regular_file());
+#endif
+  std::ofstream(dir / "some") << "x";
+  EXPECT_TRUE(text::platform::MappedFile::open(dir / "some", Reading::whole, error));
   std::filesystem::remove_all(dir);
 }
 

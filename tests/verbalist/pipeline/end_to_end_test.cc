@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -373,6 +374,28 @@ TEST_F(CopiedProgram, FailsCleanlyWithoutAModel) {
 
   // Nothing to classify, so no model is needed.
   EXPECT_EQ(run(program(), " \n ").out, "\n");
+}
+
+// Former bug: a model with a few bytes changed crashed the boosting library or sent it into an
+// endless loop; a FIFO in its place blocked the run for ever. Each is now a message naming it.
+TEST_F(CopiedProgram, RefusesACorruptModelOrOneThatIsNoFile) {
+  if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
+  const fs::path shipped = kProgram.parent_path() / "models";
+  const fs::path model = dir_ / "models" / "xgb_modelV3";
+  fs::create_directories(model.parent_path());
+  fs::copy_file(shipped / "xgb_modelV3.sum", dir_ / "models" / "xgb_modelV3.sum");
+  std::string bytes = read_file(shipped / "xgb_modelV3");
+  bytes[bytes.size() / 3] ^= 0x01;
+  std::ofstream(model, std::ios::binary) << bytes;
+  Outcome o = run(program(), "3 cats");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find(model.string() + ": the model file is corrupt"), std::string::npos) << o.err;
+
+  fs::remove(model);
+  ASSERT_EQ(mkfifo(model.c_str(), 0600), 0);
+  o = run(program(), "3 cats");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find(model.string() + ": not a regular file"), std::string::npos) << o.err;
 }
 
 TEST_F(CopiedProgram, FailsCleanlyWithoutTheWordList) {

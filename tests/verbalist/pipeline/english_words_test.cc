@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/platform/program_dir.h"
@@ -119,6 +124,66 @@ TEST_F(WordListFolders, ReportsAListThatCannotBeHad) {
   const fs::path broken = folder("broken");
   write(broken / "corpora" / "words.zip", "this is no zip archive");
   EXPECT_THROW(load_english_words({broken}), WordListError);
+}
+
+// Expects loading from `folder` to fail with a WordListError whose message holds each part.
+void expect_refused(const fs::path& folder, std::initializer_list<std::string> parts) {
+  try {
+    load_english_words({folder});
+    ADD_FAILURE() << "no error from " << folder;
+  } catch (const WordListError& error) {
+    for (const std::string& part : parts) {
+      EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+    }
+  }
+}
+
+// A list far larger than any word list is refused before it is read, and an archive entry
+// before memory is taken for the size it declares: that size may be a lie or a zip bomb.
+TEST_F(WordListFolders, RefusesAListLargerThanAnyWordList) {
+  const fs::path sparse = folder("sparse") / "corpora" / "words" / "en";
+  write(sparse, "word\n");
+  fs::resize_file(sparse, (64u << 20) + 1);
+  expect_refused(folder("sparse"), {sparse.string(), "67108865 bytes, more than the 64 MiB"});
+
+  // A stored entry whose sizes, in its local header and in the central directory, are patched
+  // to 3.9 GiB.
+  const fs::path zipped = folder("zipped") / "corpora" / "words.zip";
+  write_zip(zipped, "words/en", "word\n");
+  std::string archive;
+  {
+    std::ifstream in(zipped, std::ios::binary);
+    archive.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::uint32_t declared = 0xF9000000u;
+  auto patch = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) archive[at + i] = static_cast<char>(declared >> (8 * i));
+  };
+  ASSERT_EQ(archive.compare(0, 4, "PK\3\4"), 0);
+  patch(22);
+  const std::size_t central = archive.find("PK\1\2");
+  ASSERT_NE(central, std::string::npos);
+  patch(central + 24);
+  write(zipped, archive);
+  expect_refused(folder("zipped"), {zipped.string(), "its words/en holds 4177526784 bytes"});
+}
+
+// A FIFO or a folder where the list should be is an error naming it, never waited on or
+// passed over.
+TEST_F(WordListFolders, RefusesAListThatIsNoRegularFile) {
+  const fs::path fifo = folder("fifo") / "corpora" / "words" / "en";
+  fs::create_directories(fifo.parent_path());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  expect_refused(folder("fifo"), {fifo.string() + ": not a regular file"});
+
+  const fs::path zip_fifo = folder("zip_fifo") / "corpora" / "words.zip";
+  fs::create_directories(zip_fifo.parent_path());
+  ASSERT_EQ(mkfifo(zip_fifo.c_str(), 0600), 0);
+  expect_refused(folder("zip_fifo"), {zip_fifo.string() + ": not a regular file"});
+
+  const fs::path directory = folder("directory") / "corpora" / "words" / "en";
+  fs::create_directories(directory);
+  expect_refused(folder("directory"), {directory.string()});
 }
 
 TEST(WordListSearchPath, ListsTheDataFoldersInOrder) {

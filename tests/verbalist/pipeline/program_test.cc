@@ -31,6 +31,15 @@ TEST(Program, PrintsHelp) {
   }
 }
 
+// Former bug: help that could not be written (a full disk, a closed standard output) ended
+// the run with status 0. A stream without a buffer fails every write, as those do.
+TEST(Program, ReportsHelpThatCannotBeWrittenAsAFailedWrite) {
+  std::ostream unwritable(nullptr);
+  std::ostringstream err;
+  EXPECT_EQ(run({"verbalist", "--help"}, unwritable, err), 1);
+  EXPECT_EQ(err.str(), "OSError: the result could not be written to standard output\n");
+}
+
 TEST(Program, RejectsAWrongCommandLine) {
   struct Case {
     std::vector<std::string> args;

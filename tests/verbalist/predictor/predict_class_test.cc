@@ -1,14 +1,17 @@
 // The predictor against models trained here: a tiny one from a fixture, and models whose
 // predictions are no class numbers. The shipped model is checked when the build laid it out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "verbalist/predict_class_english/model_checksum.h"
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/predict_class_english/xgboost_handles.h"
 #include "verbalist/trainer/labeled_sentences.h"
@@ -19,12 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file name of this test process's own in the temporary folder, removed afterwards.
+// A file name of this test process's own in the temporary folder, removed afterwards with the
+// checksum file a model saved there gets.
 class TempFile {
  public:
   explicit TempFile(const std::string& name)
       : path_(fs::temp_directory_path() / (std::to_string(getpid()) + "_" + name)) {}
-  ~TempFile() { fs::remove(path_); }
+  ~TempFile() {
+    fs::remove(path_);
+    fs::remove(checksum_path(path_));
+  }
   const fs::path& path() const { return path_; }
 
  private:
@@ -98,18 +105,81 @@ TEST(ClassModel, ClassifiesManyLinesAsEachAlone) {
             (std::vector<std::vector<std::string>>{{}, {}}));
 }
 
+void write_file(const fs::path& path, std::string_view content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
 TEST(PredictClass, MissingOrBrokenModelFileIsAnErrorNamingIt) {
   const fs::path missing = fs::temp_directory_path() / "no_such_dir" / "xgb_modelV3";
   expect_error_naming([&] { predict_class_({"Hi"}, missing); }, missing.string());
 
-  // The library's own reason follows, whether the file is mapped or read by name.
+  // With a checksum that matches, the library's own reason follows.
   const TempFile garbage("not_a_model");
-  std::ofstream(garbage.path()) << "this is not a model\n";
+  write_file(garbage.path(), "this is not a model\n");
+  write_file(checksum_path(garbage.path()), checksum_line("this is not a model\n"));
   expect_error_naming([&] { predict_class_({"Hi"}, garbage.path()); }, garbage.path().string());
   expect_error_naming([&] { predict_class_({"Hi"}, garbage.path()); }, "wrong model format");
   const TempFile empty("empty_model");
-  std::ofstream{empty.path()};
+  write_file(empty.path(), "");
+  write_file(checksum_path(empty.path()), checksum_line(""));
   expect_error_naming([&] { predict_class_({"Hi"}, empty.path()); }, empty.path().string());
+}
+
+// The hash is XXH3's 64 bits whichever build of it the processor runs: files written on one
+// machine are checked on another.
+TEST(ModelChecksum, IsTheXxh3HashInHexadecimal) {
+  std::string long_input(1 << 20, '\0');
+  for (std::size_t i = 0; i < long_input.size(); ++i) {
+    long_input[i] = static_cast<char>(i * 31 % 251);
+  }
+  EXPECT_EQ(checksum_line(""), "2d06800538d394c2\n");
+  EXPECT_EQ(checksum_line(long_input), "09fe1c343d88bef7\n");
+}
+
+// The library trusts the file: a few changed bytes could crash it or make it loop for ever, so
+// a model that does not match its checksum, or has none, never reaches it.
+TEST(PredictClass, RefusesAModelThatDoesNotMatchItsChecksum) {
+  const TempFile model("checked_model");
+  const auto sentences = train_tiny_model(model.path());
+  const fs::path sum = checksum_path(model.path());
+  ASSERT_EQ(sum.filename(), model.path().filename().string() + ".sum");
+  std::string bytes;
+  {
+    std::ifstream in(model.path(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Windows line ends in the checksum file are no corruption.
+  write_file(sum, checksum_line(bytes).insert(16, "\r"));
+  EXPECT_EQ(predict_class_(sentences.front().tokens, model.path()), labels_of(sentences.front()));
+
+  std::string changed = bytes;
+  changed[changed.size() / 2] ^= 0x20;
+  write_file(model.path(), changed);
+  expect_error_naming([&] { predict_class_({"Hi"}, model.path()); },
+                      model.path().string() + ": the model file is corrupt");
+
+  write_file(model.path(), bytes);
+  for (const std::string& recorded :
+       {std::string(), std::string("0123456789abcdef\n"), checksum_line(bytes) + "more\n"}) {
+    write_file(sum, recorded);
+    expect_error_naming([&] { predict_class_({"Hi"}, model.path()); }, "the model file is corrupt");
+  }
+  fs::remove(sum);
+  expect_error_naming([&] { predict_class_({"Hi"}, model.path()); }, sum.string());
+}
+
+// A FIFO in place of the model or of its checksum is refused at once, never waited on.
+TEST(PredictClass, RefusesAModelThatIsNoRegularFile) {
+  const TempFile fifo("fifo_model");
+  ASSERT_EQ(mkfifo(fifo.path().c_str(), 0600), 0);
+  expect_error_naming([&] { predict_class_({"Hi"}, fifo.path()); },
+                      fifo.path().string() + ": not a regular file");
+
+  const TempFile model("model_with_fifo_sum");
+  train_tiny_model(model.path());
+  fs::remove(checksum_path(model.path()));
+  ASSERT_EQ(mkfifo(checksum_path(model.path()).c_str(), 0600), 0);
+  expect_error_naming([&] { predict_class_({"Hi"}, model.path()); }, "not a regular file");
 }
 
 // A model trained on two rows whose label is `value`: a regression model predicts it for every
