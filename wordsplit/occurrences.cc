@@ -70,7 +70,33 @@ class PatternTrie {
   std::size_t longest_ = 0;
 };
 
+bool matches_at(const std::u32string_view text, std::size_t start, std::string_view pattern) {
+  if (pattern.size() > text.size() - std::min(start, text.size())) return false;
+  for (std::size_t k = 0; k < pattern.size(); ++k) {
+    const std::uint8_t s = symbol_of(static_cast<unsigned char>(pattern[k]));
+    if (s == kNoSymbol || symbol_of(text[start + k]) != s) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+char segmenter_letter(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) return static_cast<char>(c);
+  if (c >= U'A' && c <= U'Z') return static_cast<char>(c - U'A' + U'a');
+  if (c == U'\u0130') return 'i';
+  if (c == U'\u212A') return 'k';
+  return 0;
+}
+
+std::optional<std::size_t> occurrence_at(std::u32string_view text, std::size_t start,
+                                         const Entry& entry) {
+  if (matches_at(text, start, entry.word)) return entry.word.size();
+  if (entry.contraction && matches_at(text, start, *entry.contraction)) {
+    return entry.contraction->size();
+  }
+  return std::nullopt;
+}
 
 Occurrences::Occurrences(std::u32string_view text, const std::vector<Entry>& entries) {
   // One group per distinct word; its word is pattern 2g, its contraction pattern 2g+1.

@@ -3,9 +3,12 @@
 // expression "(word|contraction)" matches: "i" also matches "İ" and "ı", "k" the Kelvin sign,
 // "s" the long s; digits and the apostrophe match only themselves.
 //
-// All occurrences of all entries are found in one pass over the text, so that both placement
-// passes answer each entry in logarithmic time instead of rescanning the text: a long input
-// stays linear. Positions are code-point indexes. Tested by placement_test.cc.
+// The placement asks whether an entry occurs at one position: where its word's letters stand
+// (occurrence_at). For word lists that do not spell the text's letters, which the segmenter
+// never returns, it falls back to passes over the whole text: for those, Occurrences
+// finds all occurrences of all entries in one pass over the text, so that both passes answer
+// each entry in logarithmic time instead of rescanning the text. Positions are code-point
+// indexes. Tested by placement_test.cc.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,16 @@ struct Span {
   std::size_t start;
   std::size_t end;
 };
+
+// The letter the segmenter keeps of a text character, as Segmenter::clean does one character at
+// a time: "a" for "a" and "A", "7" for "7", "i" for the dotted capital I, "k" for the Kelvin sign;
+// 0 for every other character.
+char segmenter_letter(char32_t c);
+
+// The length of the occurrence of `entry` at text[start]: of its word when that matches there,
+// else of its contraction; nullopt when neither does.
+std::optional<std::size_t> occurrence_at(std::u32string_view text, std::size_t start,
+                                         const Entry& entry);
 
 class Occurrences {
  public:

@@ -1,6 +1,10 @@
 // Prints the figures wordsplit is held to: loading the word counts, segmenting a 1,000-character
-// run-together text, the whole program from process start to exit with its peak memory, and
-// the growth of the request's time with the length of the text (it must stay linear).
+// run-together text, the whole program from process start to exit with its peak memory, the
+// growth of the request's time with the length of the text (it must stay linear), and the share
+// of words wrong on whole documents with their white space removed, beside the share the
+// segmenter's own words get wrong (the placement must not lose what the segmenter found).
+// Usage: wordsplit_bench [DOCUMENT...]; without documents it takes licence texts that Debian
+// installs under /usr/share/common-licenses, skipping those that are missing.
 // Needs the word counts in bin/wordsegment (scripts/layout). Figures only, no pass or fail.
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/wordsplit/word_errors.h"
 #include "text/platform/program_dir.h"
+#include "text/unicode/utf8.h"
 #include "wordsplit/placement.h"
 #include "wordsplit/segmenter.h"
 
@@ -77,9 +83,62 @@ ProcessRun run_program(const std::string& program, const std::string& text) {
   return {ms, usage.ru_maxrss};
 }
 
+// The documents measured when none are named: whole licence texts of 1.5 to 35 KB.
+const char* const kDefaultDocuments[] = {
+    "/usr/share/common-licenses/Artistic", "/usr/share/common-licenses/CC0-1.0",
+    "/usr/share/common-licenses/LGPL-3",   "/usr/share/common-licenses/Apache-2.0",
+    "/usr/share/common-licenses/MPL-2.0",  "/usr/share/common-licenses/GPL-3",
+    "/usr/share/common-licenses/BSD",      "/usr/share/common-licenses/Expat",
+    "/usr/share/common-licenses/MIT",
+};
+
+// `named`: the paths were given on the command line, and are shown as given; a missing one is
+// reported. The default documents are shown by name, and skipped when missing.
+void print_document_errors(const std::vector<std::string>& paths, bool named,
+                           const wordsplit::Segmenter& segmenter) {
+  std::printf(
+      "words wrong on whole documents, white space removed (a word is right when the split has\n"
+      "exactly its letters; punctuation separates words on both sides):\n");
+  std::printf("  %-28s %7s %7s %10s %10s\n", "document", "bytes", "words", "wordsplit",
+              "segmenter");
+  for (const std::string& path : paths) {
+    const std::string label = named ? path : std::filesystem::path(path).filename().string();
+    if (!std::filesystem::is_regular_file(path)) {
+      if (named) std::printf("  %-28s skipped: no such file\n", label.c_str());
+      continue;
+    }
+    const std::string original = wordsplit_bench::read_document(path);
+    if (!text::is_valid_utf8(original)) {
+      std::printf("  %-28s skipped: not UTF-8\n", label.c_str());
+      continue;
+    }
+    const std::string run_together = wordsplit_bench::without_white_space(original);
+    const std::vector<std::string> words = segmenter.segment(run_together);
+    const std::string placed = wordsplit::place_words(run_together, words);
+    const wordsplit_bench::Words reference = wordsplit_bench::written_words(original);
+    // A negative share: the split's letters are not the document's, which would be a fault.
+    const auto share = [](double percent) {
+      char cell[16];
+      if (percent < 0) return std::string("  letters?");
+      std::snprintf(cell, sizeof cell, "%9.1f%%", percent);
+      return std::string(cell);
+    };
+    std::printf(
+        "  %-28s %7zu %7zu %s %s\n", label.c_str(), original.size(), reference.spans.size(),
+        share(wordsplit_bench::percent_wrong(reference, wordsplit_bench::written_words(placed)))
+            .c_str(),
+        share(wordsplit_bench::percent_wrong(reference, wordsplit_bench::listed_words(words)))
+            .c_str());
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::vector<std::string> documents(argv + 1, argv + argc);
+  const bool named = !documents.empty();
+  if (!named) documents.assign(std::begin(kDefaultDocuments), std::end(kDefaultDocuments));
+
   const std::filesystem::path bin = text::platform::program_dir();
   const std::filesystem::path counts = bin / "wordsegment";
   if (!std::filesystem::exists(counts / "unigrams.txt")) {
@@ -134,5 +193,6 @@ int main() {
     std::printf("  %7zu characters      %8.1f ms  (%5.2f ms per 1,000)\n", length, ms,
                 ms * 1000.0 / static_cast<double>(length));
   }
+  print_document_errors(documents, named, segmenter);
   return 0;
 }

@@ -1,13 +1,17 @@
 // Placing the segmenter's words back onto the text: the cases that show each rule, the
-// case-insensitive matching checked against Python's re, and the indexed passes checked
-// against a literal transcription that rescans the text for every entry.
+// case-insensitive matching checked against Python's re, each word sought only where its
+// letters are, on sentences and on a whole document, and the placement checked against a
+// literal transcription: for word lists that spell the text's letters it looks at each word's
+// letters, for any other list it rescans the text for every entry.
 #include "wordsplit/placement.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <random>
 
+#include "bench/wordsplit/word_errors.h"
 #include "count_folder.h"
 #include "tests/text/unicode/python_oracle.h"
 #include "text/errors.h"
@@ -15,6 +19,7 @@
 #include "text/unicode/utf8.h"
 #include "wordsplit/cleanup.h"
 #include "wordsplit/occurrences.h"
+#include "wordsplit/segmenter.h"
 
 namespace {
 
@@ -63,19 +68,26 @@ TEST(PlaceWords, CutsTheTextIntoOnePiecePerWord) {
   }
 }
 
-TEST(RemoveInvalidSegment, KeepsTheEntriesThatStandInTheTextRightToLeft) {
+TEST(RemoveInvalidSegment, KeepsTheEntriesThatOccurWhereTheirLettersAre) {
   const auto words = [](const std::vector<Entry>& entries) {
     std::string out;
     for (const auto& e : entries) out += e.word + (e.contraction ? "|" + *e.contraction : "") + " ";
     return out;
   };
   using E = std::vector<Entry>;
-  // A non-overlapping scan: "aa" occurs once in "aaa", at 0, which leaves nothing for "a".
-  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"a", {}}, {"aa", {}}}, "aaa")), "aa ");
+  // Each entry where its letters are: "a" at 0, "aa" at 1. (Searching anywhere took the last
+  // occurrence of a non-overlapping scan, "aa" at 0, and left nothing for "a".)
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"a", {}}, {"aa", {}}}, "aaa")), "a aa ");
   EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"aa", {}}, {"a", {}}}, "aaa")), "aa a ");
   EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"were", "we're"}, {"x", {}}}, "We'rex")),
             "were|we're x ");
   EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"ab", {}}}, "a-b")), "");
+  // "eg" is not written in one piece, so it is dropped; it is not sought inside "regular".
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(
+                E{{"regular", {}}, {"file", {}}, {"eg", {}}, {"a", {}}}, "regularfile(e.g.a)")),
+            "regular file a ");
+  // Words that do not spell the text's letters: the right-to-left pass over the whole text.
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"b", {}}, {"ab", {}}}, "abxab")), "b ab ");
 }
 
 TEST(FormatSegList, PairsTheContractionKeysWithTheirContractions) {
@@ -189,7 +201,15 @@ bool has_cjk(std::u32string_view s) {
   return false;
 }
 
-std::string literal_place_words(std::string_view utf8, const Words& words) {
+std::string join_and_clean(const std::vector<std::u32string>& lines) {
+  std::u32string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? U" " : U"") + lines[i];
+  return wordsplit::cleanup(text::encode_utf8(joined));
+}
+
+// The placement that searches the whole text: the right-to-left pass, then the leftmost
+// occurrence of each retained entry in the rest.
+std::string literal_search_anywhere(std::string_view utf8, const Words& words) {
   const std::u32string text = text::decode_utf8(utf8);
   const auto all = wordsplit::format_seg_list(words, wordsplit::build_verb_form_map());
   std::vector<Entry> seg;
@@ -227,9 +247,61 @@ std::string literal_place_words(std::string_view utf8, const Words& words) {
     if (!has_cjk(remain)) remain = strip(remain);
     if (last) lines.push_back(remain);
   }
-  std::u32string joined;
-  for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? U" " : U"") + lines[i];
-  return wordsplit::cleanup(text::encode_utf8(joined));
+  return join_and_clean(lines);
+}
+
+// The mended placement, for words that spell the text's letters: each entry occurs where its
+// word's first letter stands, or not at all, and the text is cut there.
+std::optional<std::string> literal_own_letters(std::string_view utf8, const Words& words) {
+  const std::u32string text = text::decode_utf8(utf8);
+  std::string letters;                    // the text's letters, as the segmenter cleans it
+  std::vector<std::size_t> letter_place;  // and where each one stands
+  for (std::size_t q = 0; q < text.size(); ++q) {
+    const std::string clean = wordsplit::Segmenter::clean(text::encode_utf8(text.substr(q, 1)));
+    for (char c : clean) {
+      letters += c;
+      letter_place.push_back(q);
+    }
+  }
+  std::string spelled;
+  for (const auto& w : words) {
+    if (w.empty()) return std::nullopt;
+    spelled += w;
+  }
+  if (spelled != letters) return std::nullopt;
+  const auto all = wordsplit::format_seg_list(words, wordsplit::build_verb_form_map());
+  std::vector<std::size_t> ends;  // where each placed entry's occurrence ends
+  std::size_t offset = 0;
+  for (const Entry& entry : all) {
+    const std::size_t start = letter_place[offset];
+    if (const auto n = length_at(text, start, entry)) ends.push_back(start + *n);
+    offset += entry.word.size();
+  }
+  if (ends.empty()) return wordsplit::cleanup(utf8);
+  std::vector<std::u32string> lines;
+  std::u32string remain = text;
+  std::size_t remain_start = 0;  // where remain stands in the text
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const std::size_t end = ends[i] - remain_start;
+    const std::u32string piece = remain.substr(0, end);
+    lines.push_back(has_cjk(piece) ? piece : strip(piece));
+    remain = remain.substr(end);
+    remain_start += end;
+    if (!has_cjk(remain)) {
+      while (!remain.empty() && text::is_space(remain.front())) {
+        remain.erase(0, 1);
+        ++remain_start;
+      }
+      remain = strip(remain);
+    }
+    if (i + 1 == ends.size()) lines.push_back(remain);
+  }
+  return join_and_clean(lines);
+}
+
+std::string literal_place_words(std::string_view utf8, const Words& words) {
+  if (auto own = literal_own_letters(utf8, words)) return *own;
+  return literal_search_anywhere(utf8, words);
 }
 
 TEST(PlaceWords, AgreesWithTheLiteralPassesOnRandomTexts) {
@@ -254,6 +326,183 @@ TEST(PlaceWords, AgreesWithTheLiteralPassesOnRandomTexts) {
   }
 }
 
+// Word lists as the segmenter returns them: the text's letters, cut anywhere.
+TEST(PlaceWords, AgreesWithTheLiteralPlacementWhenTheWordsSpellTheText) {
+  const std::vector<std::string> pieces = {"a",  "b",  "A", "B",  "'",  " ",  "\n",     "-", "İ",
+                                           "ı",  "你", ".", "ab", "we", "re", "ll",     "I", "m",
+                                           "\t", "s",  "ſ", "ts", "W",  "E",  "\u212A", "é"};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> length(1, 5);
+  int own_letters = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int i = round % 40; i >= 0; --i) text += pieces[piece(rng)];
+    const std::string letters = wordsplit::Segmenter::clean(text);
+    Words words;
+    for (std::size_t at = 0; at < letters.size();) {
+      const std::size_t n = std::min(length(rng), letters.size() - at);
+      words.push_back(letters.substr(at, n));
+      at += n;
+    }
+    if (literal_own_letters(text, words)) ++own_letters;
+    ASSERT_EQ(wordsplit::place_words(text, words), literal_place_words(text, words))
+        << text::repr(text) << " round " << round;
+  }
+  EXPECT_GT(own_letters, 2900);  // nearly every text has letters; "你 ." has none
+}
+
+// The letters the placement expects the words to spell are those the segmenter keeps.
+TEST(SegmenterLetter, IsWhatTheSegmenterKeepsOfEachCharacter) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string clean = wordsplit::Segmenter::clean(text::encode_utf8(std::u32string(1, c)));
+    const char letter = wordsplit::segmenter_letter(c);
+    ASSERT_EQ(letter == 0 ? std::string() : std::string(1, letter), clean)
+        << static_cast<unsigned>(c);
+  }
+}
+
+// A word that the text does not write in one piece ("eg" of "e.g.", "pools" of "pool's", "ie"
+// of "i.e.") is dropped; it is not sought elsewhere, where searching anywhere found it inside an
+// earlier word and lost every word in between.
+TEST(PlaceWords, SeeksEachWordOnlyWhereItsLettersAre) {
+  struct MendCase {
+    std::string_view text;
+    Words words;  // what the segmenter returns for the text
+    std::string_view result;
+    std::string_view searched_anywhere;  // what searching the whole text gave
+  };
+  const MendCase cases[] = {
+      {"Itisaregularfile(e.g.atape)",
+       {"it", "is", "a", "regular", "file", "eg", "a", "tape"},
+       "It is a regular file (e.g.a tape )",
+       "It is a reg ula rfile(e.g.atape )"},
+      // A possessive after the plural written earlier.
+      {"Thepoolsareopen,butthepool'sgateisshut.",
+       {"the", "pools", "are", "open", "but", "the", "pools", "gate", "is", "shut"},
+       "The pools are open,but the pool'sgate is shut.",
+       "The pools areopen,butthepool'sgate is shut."},
+      // A word inside a longer earlier word.
+      {"Thefieldwasquiet(i.e.empty).",
+       {"the", "field", "was", "quiet", "ie", "empty"},
+       "The field was quiet (i.e.empty ).",
+       "The field was quie t(i.e.empty )."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(wordsplit::place_words(c.text, c.words), c.result) << c.text;
+    EXPECT_EQ(literal_place_words(c.text, c.words), c.result) << c.text;
+    EXPECT_EQ(literal_search_anywhere(c.text, c.words), c.searched_anywhere) << c.text;
+  }
+  if (!wordsplit_test::have_real_counts()) GTEST_SKIP() << "no word counts";
+  for (const auto& c : cases) {
+    EXPECT_EQ(wordsplit::textWordSegment(c.text, wordsplit_test::real_counts()), c.result)
+        << c.text;
+  }
+}
+
+// The words of the written text as a perfect segmenter would return them: each run of
+// non-white-space reduced to its letters. And, for each, whether the text writes it in one
+// piece: no character other than a letter between two of its letters ("e.g.", "pool's" and
+// "well-known" do not); and whether it ends in an apostrophe, which the clean-up closes up
+// with the next word ("sailors' charts" becomes "sailors'charts").
+struct Token {
+  std::string word;
+  bool in_one_piece;
+  bool ends_in_apostrophe;
+};
+std::vector<Token> written_tokens(std::string_view utf8) {
+  std::vector<Token> tokens;
+  std::u32string token;
+  const auto close = [&] {
+    std::string word;
+    bool gap = false;
+    bool in_one_piece = true;
+    for (char32_t c : token) {
+      const std::string letter =
+          wordsplit::Segmenter::clean(text::encode_utf8(std::u32string(1, c)));
+      if (letter.empty()) {
+        gap = true;
+        continue;
+      }
+      if (gap && !word.empty()) in_one_piece = false;
+      gap = false;
+      word += letter;
+    }
+    if (!word.empty()) tokens.push_back({word, in_one_piece, token.back() == U'\''});
+    token.clear();
+  };
+  for (char32_t c : text::decode_utf8(utf8)) {
+    if (text::is_space(c)) {
+      close();
+    } else {
+      token += c;
+    }
+  }
+  close();
+  return tokens;
+}
+
+// A whole document of about 5 KB (prose written for this test: tests/wordsplit/data/), with its
+// white space removed, comes back split as its words are written.
+TEST(PlaceWords, SplitsAWholeDocument) {
+  const std::string original =
+      wordsplit_bench::read_document(WORDSPLIT_TEST_DATA "/lighthouse.txt");
+  ASSERT_GT(original.size(), 4500u);
+  const std::string run_together = wordsplit_bench::without_white_space(original);
+  const wordsplit_bench::Words reference = wordsplit_bench::written_words(original);
+
+  // With the right words, every word is split as written, but where the text does not write a
+  // word in one piece: that word is dropped and its letters run on into the next word
+  // ("keeper'sduties", "well-knownlandmark"); and where the clean-up closes up an apostrophe.
+  const std::vector<Token> tokens = written_tokens(original);
+  Words words;
+  std::vector<bool> excused;  // for each letter: in a word that runs on, or the word after it
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    words.push_back(tokens[i].word);
+    const auto runs_on = [&](std::size_t k) {
+      return !tokens[k].in_one_piece || tokens[k].ends_in_apostrophe;
+    };
+    excused.insert(excused.end(), tokens[i].word.size(), runs_on(i) || (i > 0 && runs_on(i - 1)));
+  }
+  const std::string placed = wordsplit::place_words(run_together, words);
+  EXPECT_EQ(placed, literal_place_words(run_together, words));
+  const wordsplit_bench::Words split = wordsplit_bench::written_words(placed);
+  ASSERT_EQ(split.letters, reference.letters);
+  std::size_t checked = 0;
+  for (const auto& span : reference.spans) {
+    if (excused[span.first]) continue;
+    ++checked;
+    EXPECT_TRUE(std::find(split.spans.begin(), split.spans.end(), span) != split.spans.end())
+        << reference.letters.substr(span.first, span.second - span.first);
+  }
+  EXPECT_GT(checked, 840u);  // of 885
+  // Searching anywhere lost a fifth of them.
+  const std::string searched_anywhere = literal_search_anywhere(run_together, words);
+  EXPECT_GT(
+      wordsplit_bench::percent_wrong(reference, wordsplit_bench::written_words(searched_anywhere)),
+      15.0);
+
+  // With the segmenter's own words, within a point of what they get wrong themselves.
+  if (!wordsplit_test::have_real_counts()) GTEST_SKIP() << "no word counts";
+  wordsplit::Segmenter segmenter;
+  segmenter.load(wordsplit_test::real_counts());
+  const Words found = segmenter.segment(run_together);
+  const std::string result =
+      wordsplit::textWordSegment(run_together, wordsplit_test::real_counts());
+  EXPECT_EQ(result, wordsplit::place_words(run_together, found));
+  const double segmenter_wrong =
+      wordsplit_bench::percent_wrong(reference, wordsplit_bench::listed_words(found));
+  const double result_wrong =
+      wordsplit_bench::percent_wrong(reference, wordsplit_bench::written_words(result));
+  EXPECT_GE(result_wrong, 0.0);
+  EXPECT_LE(result_wrong, segmenter_wrong + 1.0) << result;
+  EXPECT_GT(
+      wordsplit_bench::percent_wrong(
+          reference, wordsplit_bench::written_words(literal_search_anywhere(run_together, found))),
+      15.0);
+}
+
 // A long text must not cost a rescan per entry: this one has 100,000 characters and tens of
 // thousands of entries, many of them missing from the text.
 TEST(PlaceWords, CompletesALongTextWithManyMissingEntries) {
@@ -265,6 +514,11 @@ TEST(PlaceWords, CompletesALongTextWithManyMissingEntries) {
   }
   const std::string placed = wordsplit::place_words(text, words);
   EXPECT_EQ(placed.substr(0, 20), "a-b Word a-b Word a-");
+  // The same text with the words that spell it, as the segmenter returns them: every "ab" is
+  // dropped where its letters are, without being sought anywhere else.
+  Words spelled;
+  for (std::size_t i = 0; i < words.size(); i += 3) spelled.insert(spelled.end(), {"ab", "word"});
+  EXPECT_EQ(wordsplit::place_words(text, spelled).substr(0, 20), "a-b Word a-b Word a-");
 }
 
 TEST(TextWordSegment, SplitsRealTextAndReportsBadInput) {
