@@ -172,9 +172,9 @@ Pieces make_version(Random& r) {
   constexpr std::array<std::string_view, 6> kPrefixes = {"CVE", "RFC", "ISO", "ID", "BUG", "KB"};
   constexpr std::array<std::string_view, 4> kWidths = {"8", "16", "32", "64"};
   switch (r.below(7)) {
-    case 0:  // «8.2.0289»
+    case 0:  // «8.2.0289»: a patch number often keeps a leading zero, which no year has
       return {{std::to_string(r.between(0, 20)) + "." + std::to_string(r.between(0, 20)) + "." +
-                   digits(r, r.between(1, 4)),
+                   (r.chance(50) ? "0" : "") + digits(r, r.between(1, 3)),
                cls("DECIMAL")}};
     case 1:  // «5.1», «3.11»
       return {{std::to_string(r.between(0, 20)) + "." + std::to_string(r.between(0, 99)),
