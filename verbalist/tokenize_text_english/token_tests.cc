@@ -80,4 +80,8 @@ bool is_quoted_number(std::string_view token) {
   return quoted.size() >= 2 && quoted.back() == '\'';
 }
 
+bool is_bracketed_number(std::string_view token) {
+  return token.size() >= 2 && token[0] == '[' && is_ascii_digit(token[1]);
+}
+
 }  // namespace verbalist

@@ -48,4 +48,7 @@ bool is_elided_year(std::string_view token);
 // Whether `token` is a number in single quotes, with any closing marks: «'500'», «'1769.'».
 bool is_quoted_number(std::string_view token);
 
+// Whether `token` opens a square bracket right before a digit: «[1720.]».
+bool is_bracketed_number(std::string_view token);
+
 }  // namespace verbalist

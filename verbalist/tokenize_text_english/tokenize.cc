@@ -174,9 +174,9 @@ class Grouper {
     if (is_elided_year(token)) {
       // The apostrophe stands for the century, which no reading says: «'80s» is the eighties.
       token.erase(0, 1);
-    } else if (is_quoted_number(token)) {
-      // The opening quote is a mark of its own, so that the number is read as written bare.
-      emit("'", i_);
+    } else if (is_quoted_number(token) || is_bracketed_number(token)) {
+      // The opening mark is a mark of its own, so that the number is read as written bare.
+      emit(token.substr(0, 1), i_);
       token.erase(0, 1);
     }
     if (is_currency_code(token) || names_currency(pieces_[i_])) {

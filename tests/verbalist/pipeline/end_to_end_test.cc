@@ -307,6 +307,7 @@ TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
       {"It was dated 'Nov. 9, 1769' in ink.",
        "It was dated ' november ninth seventeen sixty nine' in ink.\n"},
       {"He paid '500' for it.", "He paid ' five hundred' for it.\n"},
+      {"[1720.]", "[ seventeen twenty.]\n"},
       {"I'm reading Chapter IV now.", "I'm reading Chapter the fourth now.\n"},
       {"In A.D. 1066 and Henry VIII died.",
        "In aey dee. ten sixty six and Henry the eighth died.\n"},
@@ -315,6 +316,39 @@ TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
       {"See <http://example.com/a> now.",
        "See < eightch tee tee pee colon slash slash ee axe aey am pee aell ee dot com slash aey "
        "> now.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
+// Other genres than the encyclopaedia: ordinal days in dates, large counts, words joined by
+// dashes, version numbers and identifiers, headings in capitals, and units after large counts.
+TEST(EndToEnd, ReadsTheDatesNumbersAndHeadingsOfOtherGenres) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  struct Case {
+    std::string text, spoken;
+  };
+  const Case cases[] = {
+      {"on November 7th, 1917", "on november seventh nineteen seventeen\n"},
+      {"MARCH 7th, 1835.", "march seventh eighteen thirty five.\n"},
+      {"It ends on 29th November 2021 we think.",
+       "It ends on the twenty ninth of november twenty twenty one we think.\n"},
+      {"on 7th November 1917", "on the seventh of november nineteen seventeen\n"},
+      {"a profit of 4,000,000 francs", "a profit of four million francs\n"},
+      {"some 37,657,000 square miles",
+       "some thirty seven million six hundred fifty seven thousand square miles\n"},
+      {"will be disappointed—particularly Tom", "will be disappointed—particularly Tom\n"},
+      {"before!—you", "before!—you\n"},
+      {"Support for 5.1 was added.", "Support for five point one was added.\n"},
+      {"CVE-2025-0167", "see vee ee two o two five o one six seven\n"},
+      {"CATALOGUE OF MY BOOKS", "catalogue of my BOOKS\n"},
+      {"See note 7.]", "See note seven.]\n"},
+      {"a £2bn deal", "a two billion pounds deal\n"},
+      {"Pour 3/4 cup sugar in.", "Pour three quarters cup sugar in.\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = run(kProgram, c.text);

@@ -72,5 +72,14 @@ TEST(IsQuotedNumber, NeedsTheClosingQuoteInTheSameToken) {
   }
 }
 
+TEST(IsBracketedNumber, AnOpeningSquareBracketRightBeforeADigit) {
+  for (auto bracketed : {"[1720.]", "[5", "[2,"}) {
+    EXPECT_TRUE(is_bracketed_number(bracketed)) << bracketed;
+  }
+  for (auto other : {"[", "[a1]", "1720]", "{3}", "([5"}) {
+    EXPECT_FALSE(is_bracketed_number(other)) << other;
+  }
+}
+
 }  // namespace
 }  // namespace verbalist
