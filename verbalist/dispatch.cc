@@ -107,29 +107,39 @@ std::optional<std::string> read_token(std::span<const Verbaliser> table, const s
   return fix_plural_alphabets(reading, prev_word_eos);
 }
 
+// One row a class, in the model's order, so that a class that is added, dropped or moved
+// without its verbaliser stops the build.
+constexpr std::array<Verbaliser, labels.size()> kVerbalisers = {{
+    {"plain", verbalisers::plain},
+    {"punct", punct},
+    {"date", verbalisers::date},
+    {"letters", verbalisers::letters},
+    {"cardinal", verbalisers::cardinal},
+    {"verbatim", verbalisers::verbatim},
+    {"decimal", verbalisers::decimal},
+    {"measure", verbalisers::measure},
+    {"money", verbalisers::money},
+    {"ordinal", verbalisers::ordinal},
+    {"time", verbalisers::time},
+    {"electronic", verbalisers::electronic},
+    {"digit", verbalisers::digit},
+    {"fraction", verbalisers::fraction},
+    {"telephone", verbalisers::telephone},
+    {"address", verbalisers::address},
+}};
+
+constexpr bool follows_the_labels(const std::array<Verbaliser, labels.size()>& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (!is_lower_label(i, table[i].name)) return false;
+  }
+  return true;
+}
+static_assert(follows_the_labels(kVerbalisers), "a verbaliser row is out of the model's order");
+
 }  // namespace
 
-const std::array<Verbaliser, 16>& functions() {
-  namespace v = verbalisers;
-  static const std::array<Verbaliser, 16> table = {{
-      {"address", v::address},
-      {"cardinal", v::cardinal},
-      {"date", v::date},
-      {"decimal", v::decimal},
-      {"digit", v::digit},
-      {"electronic", v::electronic},
-      {"fraction", v::fraction},
-      {"letters", v::letters},
-      {"measure", v::measure},
-      {"money", v::money},
-      {"ordinal", v::ordinal},
-      {"plain", v::plain},
-      {"telephone", v::telephone},
-      {"time", v::time},
-      {"verbatim", v::verbatim},
-      {"punct", punct},
-  }};
-  return table;
+const std::array<Verbaliser, labels.size()>& functions() {
+  return kVerbalisers;
 }
 
 Entries punct(TokenList tokens) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/predict_class_english/class_labels.h"
 
 namespace verbalist {
 
@@ -17,8 +18,8 @@ struct Verbaliser {
   Entries (*call)(TokenList tokens);
 };
 
-// The verbaliser of each class, by name.
-const std::array<Verbaliser, 16>& functions();
+// The verbaliser of each class, in the model's order: functions()[i] reads class labels[i].
+const std::array<Verbaliser, labels.size()>& functions();
 
 // The verbaliser of class PUNCT: every token is its own reading.
 Entries punct(TokenList tokens);

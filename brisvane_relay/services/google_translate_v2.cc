@@ -6,11 +6,16 @@
 #include "brisvane_relay/http/form_encoding.h"
 #include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/services/errors.h"
+#include "brisvane_relay/services/google_codes_tsv.h"
 #include "brisvane_relay/services/google_replies.h"
 #include "brisvane_relay/services/service_codes.h"
+#include "text/tsv_table.h"
 
 namespace brisvane_relay::services {
 namespace {
+
+// The codes the service translates into, kept as data in google_codes.tsv.
+constexpr auto kSupported = text::tsv_values<kGoogleCodesTsv>();
 
 constexpr const char kSingleUrl[] = "https://translate.googleapis.com/translate_a/single";
 constexpr const char kExtensionUrl[] = "https://clients5.google.com/translate_a/t";
@@ -18,16 +23,7 @@ constexpr const char kExtensionUrl[] = "https://clients5.google.com/translate_a/
 }  // namespace
 
 std::string GoogleTranslateV2::service_code(const languages::Language& language) const {
-  const auto code = service_language_code(
-      language, {{"zho", "zh-CN"}, {"jav", "jw"}},
-      {"af", "sq", "am", "ar", "hy", "az",  "eu", "be", "bn",  "bs",    "bg",   "ca", "ceb", "ny",
-       "co", "hr", "cs", "da", "nl", "en",  "eo", "et", "tl",  "fi",    "fr",   "fy", "gl",  "ka",
-       "de", "el", "gu", "ht", "ha", "haw", "he", "hi", "hmn", "hu",    "is",   "ig", "id",  "ga",
-       "it", "ja", "jw", "kn", "kk", "km",  "rw", "ko", "ku",  "ky",    "lo",   "la", "lv",  "lt",
-       "lb", "mk", "mg", "ms", "ml", "mt",  "mi", "mr", "mn",  "my",    "ne",   "no", "or",  "ps",
-       "fa", "pl", "pt", "pa", "ro", "ru",  "sm", "gd", "sr",  "st",    "sn",   "sd", "si",  "sk",
-       "sl", "so", "es", "su", "sw", "sv",  "tg", "ta", "te",  "th",    "tt",   "tr", "tk",  "uk",
-       "ur", "ug", "uz", "vi", "cy", "xh",  "yi", "yo", "zu",  "zh-CN", "zh-TW"});
+  const auto code = service_language_code(language, {{"zho", "zh-CN"}, {"jav", "jw"}}, kSupported);
   if (!code) throw_unsupported(language);
   return *code;
 }

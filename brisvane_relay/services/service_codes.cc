@@ -5,9 +5,9 @@
 
 namespace brisvane_relay::services {
 
-std::optional<std::string> service_language_code(
-    const languages::Language& language, std::initializer_list<CodeOverride> special,
-    std::initializer_list<std::string_view> supported) {
+std::optional<std::string> service_language_code(const languages::Language& language,
+                                                 std::initializer_list<CodeOverride> special,
+                                                 std::span<const std::string_view> supported) {
   std::string code = language.alpha2.empty() ? language.alpha3 : language.alpha2;
   for (const auto& entry : special) {
     if (entry.alpha3 == language.alpha3) code = entry.code;

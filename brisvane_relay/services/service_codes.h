@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,6 @@ struct CodeOverride {
 };
 std::optional<std::string> service_language_code(const languages::Language& language,
                                                  std::initializer_list<CodeOverride> special,
-                                                 std::initializer_list<std::string_view> supported);
+                                                 std::span<const std::string_view> supported);
 
 }  // namespace brisvane_relay::services

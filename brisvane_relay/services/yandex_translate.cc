@@ -6,10 +6,15 @@
 #include "brisvane_relay/http/form_encoding.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
+#include "brisvane_relay/services/yandex_codes_tsv.h"
 #include "brisvane_relay/services/yandex_replies.h"
+#include "text/tsv_table.h"
 
 namespace brisvane_relay::services {
 namespace {
+
+// The codes the service translates into, kept as data in yandex_codes.tsv.
+constexpr auto kSupported = text::tsv_values<kYandexCodesTsv>();
 
 using nlohmann::json;
 
@@ -29,15 +34,7 @@ std::string random_client_id() {
 YandexTranslate::YandexTranslate() : client_id_(random_client_id()) {}
 
 std::string YandexTranslate::service_code(const languages::Language& language) const {
-  const auto code = service_language_code(
-      language, {},
-      {"af", "am",  "ar",  "az",  "ba", "be", "bg", "bn", "bs", "ca", "ceb", "cs", "cv", "cy",
-       "da", "de",  "el",  "en",  "eo", "es", "et", "eu", "fa", "fi", "fr",  "ga", "gd", "gl",
-       "gu", "he",  "hi",  "hr",  "ht", "hu", "hy", "id", "is", "it", "ja",  "jv", "ka", "kk",
-       "km", "kn",  "ko",  "ky",  "la", "lb", "lo", "lt", "lv", "mg", "mhr", "mi", "mk", "ml",
-       "mn", "mr",  "mrj", "ms",  "mt", "my", "ne", "nl", "no", "pa", "pap", "pl", "pt", "ro",
-       "ru", "sah", "si",  "sk",  "sl", "sq", "sr", "su", "sv", "sw", "ta",  "te", "tg", "th",
-       "tl", "tr",  "tt",  "udm", "uk", "ur", "uz", "vi", "xh", "yi", "zh",  "zu"});
+  const auto code = service_language_code(language, {}, kSupported);
   if (!code) throw_unsupported(language);
   return *code;
 }

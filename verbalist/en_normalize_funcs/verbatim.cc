@@ -11,10 +11,12 @@
 #include <utility>
 
 #include "text/errors.h"
+#include "text/tsv_table.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/en_normalize_funcs/verbatim_greek_tsv.h"
 
 namespace verbalist::verbalisers {
 namespace {
@@ -38,19 +40,8 @@ constexpr std::array<Names, 14> kSpecial = {{
     {"florida", "florida"},
 }};
 
-// The final sigma first, then the capitals, then the small letters.
-constexpr std::array<Names, 49> kGreek = {{
-    {"ς", "sigma"},   {"Α", "alpha"},  {"Β", "beta"},  {"Γ", "gamma"}, {"Δ", "delta"},
-    {"Ε", "epsilon"}, {"Ζ", "zeta"},   {"Η", "eta"},   {"Θ", "theta"}, {"Ι", "iota"},
-    {"Κ", "kappa"},   {"Λ", "lambda"}, {"Μ", "mu"},    {"Ν", "nu"},    {"Ξ", "xi"},
-    {"Ο", "omicron"}, {"Π", "pi"},     {"Ρ", "rho"},   {"Σ", "sigma"}, {"Τ", "tau"},
-    {"Υ", "upsilon"}, {"Φ", "phi"},    {"Χ", "chi"},   {"Ψ", "psi"},   {"Ω", "omega"},
-    {"α", "alpha"},   {"β", "beta"},   {"γ", "gamma"}, {"δ", "delta"}, {"ε", "epsilon"},
-    {"ζ", "zeta"},    {"η", "eta"},    {"θ", "theta"}, {"ι", "iota"},  {"κ", "kappa"},
-    {"λ", "lambda"},  {"μ", "mu"},     {"ν", "nu"},    {"ξ", "xi"},    {"ο", "omicron"},
-    {"π", "pi"},      {"ρ", "rho"},    {"σ", "sigma"}, {"τ", "tau"},   {"υ", "upsilon"},
-    {"φ", "phi"},     {"χ", "chi"},    {"ψ", "psi"},   {"ω", "omega"},
-}};
+// Kept as data in verbatim_greek.tsv.
+constexpr auto kGreek = text::tsv_rows<kVerbatimGreekTsv, 2>();
 
 // Digit names, "0" first: spelled out in a dotted token, as words elsewhere.
 constexpr std::array<std::string_view, 10> kSpelledDigits = {
@@ -59,8 +50,8 @@ constexpr std::array<std::string_view, 10> kSpelledDigits = {
 constexpr std::array<std::string_view, 10> kDigitWords = {"o",    "one", "two",   "three", "four",
                                                           "five", "six", "seven", "eight", "nine"};
 
-template <std::size_t N>
-std::optional<std::string_view> name_in(const std::array<Names, N>& table, std::string_view s) {
+template <typename Row, std::size_t N>
+std::optional<std::string_view> name_in(const std::array<Row, N>& table, std::string_view s) {
   for (const auto& [key, name] : table)
     if (key == s) return name;
   return std::nullopt;

@@ -1,46 +1,26 @@
 // The spelling table, parsed from wordpairs.tsv (compiled in by the build) when the program
 // is compiled: one pair a line, the British form, a tab, the American form. A form may end in
-// a blank («catalogue »), so nothing but a carriage return is stripped. A hash index, also
-// built by the compiler, finds a form.
+// a blank («catalogue »), which the table file keeps. A hash index, also built by the
+// compiler, finds a form.
 // Tested by tests/verbalist/words/wordpairs_test.cc.
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 
+#include "text/tsv_table.h"
 #include "verbalist/en_normalize_funcs/wordpairs_tsv.h"
 
 namespace verbalist {
 namespace {
 
-constexpr std::size_t count_lines(std::string_view tsv) {
-  std::size_t lines = 0;
-  for (std::size_t at = 0; at < tsv.size(); ++lines) {
-    const std::size_t end = tsv.find('\n', at);
-    at = end == std::string_view::npos ? tsv.size() : end + 1;
-  }
-  return lines;
-}
-
-constexpr std::size_t kPairCount = count_lines(kWordpairsTsv);
-
-constexpr std::array<WordPair, kPairCount> parse_pairs(std::string_view tsv) {
-  std::array<WordPair, kPairCount> pairs{};
-  for (WordPair& pair : pairs) {
-    const std::size_t end = tsv.find('\n');
-    std::string_view line = tsv.substr(0, end);
-    tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with Windows line ends
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos)  // at compile time: the build fails
-      throw std::logic_error("wordpairs.tsv: a line without a tab");
-    pair = {line.substr(0, tab), line.substr(tab + 1)};
-  }
+constexpr auto kPairs = [] {
+  constexpr auto kRows = text::tsv_rows<kWordpairsTsv, 2>();
+  std::array<WordPair, kRows.size()> pairs{};
+  for (std::size_t i = 0; i < kRows.size(); ++i) pairs[i] = {kRows[i][0], kRows[i][1]};
   return pairs;
-}
-
-constexpr std::array<WordPair, kPairCount> kPairs = parse_pairs(kWordpairsTsv);
+}();
+constexpr std::size_t kPairCount = kPairs.size();
 
 // An open-addressing hash table of table positions by British form, filled when the program is
 // compiled, so that a run neither sorts nor hashes the 1,732 pairs. A form that occurs twice

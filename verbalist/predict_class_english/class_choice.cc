@@ -1,13 +1,12 @@
 // Tested by class_choice_test.cc.
 #include "verbalist/predict_class_english/class_choice.h"
 
-#include "verbalist/predict_class_english/predict_class.h"
+#include "verbalist/predict_class_english/class_labels.h"
 
 namespace verbalist {
 namespace {
 
-constexpr std::size_t kElectronic = 11;
-static_assert(labels[kElectronic] == "ELECTRONIC");
+constexpr std::size_t kElectronic = class_number("ELECTRONIC");
 
 }  // namespace
 

@@ -10,14 +10,9 @@
 #include <vector>
 
 #include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/predict_class_english/class_labels.h"
 
 namespace verbalist {
-
-// The class labels in the model's order: class number i is labels[i].
-inline constexpr std::array<std::string_view, 16> labels = {
-    "PLAIN", "PUNCT",   "DATE", "LETTERS",    "CARDINAL", "VERBATIM", "DECIMAL",   "MEASURE",
-    "MONEY", "ORDINAL", "TIME", "ELECTRONIC", "DIGIT",    "FRACTION", "TELEPHONE", "ADDRESS",
-};
 
 inline constexpr int kFeatureCount = 79;
 using FeatureRow = std::array<float, kFeatureCount>;

@@ -1,6 +1,7 @@
-// Common abbreviations written with a full stop, expanded to the words a reader says. Each
-// entry is a stem that must start a word and be followed by a full stop; case is ignored the
-// way the line's regular expressions ignore it. The entries are applied one after the other,
+// Common abbreviations written with a full stop, expanded to the words a reader says; the list
+// is kept as data in abbreviations.tsv and compiled in. Each entry is a stem that must start a
+// word and be followed by a full stop; case is ignored the way the line's regular expressions
+// ignore it. The entries are applied one after the other,
 // each to the text the one before left, so their order matters («Drs.» is not «doctor» +
 // "s.": "dr" needs the full stop right after it).
 // Tested by tests/verbalist/rewrites/abbreviations_test.cc.
@@ -8,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
+#include "text/tsv_table.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tools_english/abbreviations_tsv.h"
 
 namespace verbalist {
 namespace {
@@ -24,61 +28,22 @@ struct Abbreviation {
   bool small_word_needs_number = false;
 };
 
-constexpr std::array<Abbreviation, 53> _abbreviations{{
-    {"mrs", "misess"},
-    {"ms", "miss"},
-    {"mr", "mister"},
-    {"dr", "doctor"},
-    {"st", "street"},
-    {"ave", "avenue"},
-    {"co", "company", false, true},
-    {"jr", "junior"},
-    {"sr", "senior"},
-    {"fr", "father"},
-    {"maj", "major"},
-    {"gen", "general", false, true},
-    {"drs", "doctors"},
-    {"rev", "reverend", false, true},
-    {"lt", "lieutenant"},
-    {"hon", "honorable"},
-    {"sgt", "sergeant"},
-    {"capt", "captain"},
-    {"esq", "esquire"},
-    {"ltd", "limited"},
-    {"col", "colonel", false, true},
-    {"sq", "square"},
-    {"approx", "approximately"},
-    {"apt", "apartments", false, true},
-    {"dept", "department"},
-    {"no", "number", true},
-    {"tel", "telephone"},
-    {"temp", "temperature", false, true},
-    {"vs", "versus"},
-    {"vol", "volume", false, true},
-    {"tsp", "teaspoons"},
-    {"tbs", "tablespoons"},
-    {"tbsp", "tablespoons"},
-    {"pt", "pint"},
-    {"qt", "quart"},
-    {"ln", "lane"},
-    {"rd", "road"},
-    {"ba", "bachelor of arts"},
-    {"b.a", "bachelor of arts"},
-    {"bs", "bachelor of science"},
-    {"b.s", "bachelor of science"},
-    {"mon", "monday"},
-    {"tues", "tuesday "},
-    {"wed", "wednesday", false, true},
-    {"thurs", "thursday"},
-    {"fri", "friday"},
-    {"sat", "saturday", false, true},
-    {"sun", "sunday", false, true},
-    {"abbrev", "abbreviation"},
-    {"chap", "chapter", false, true},
-    {"ch", "chapter"},
-    {"ai", "aey ai"},
-    {"a.i", "aey ai"},
-}};
+// The third field of abbreviations.tsv says when a number must follow: "never", "always" or
+// "in small letters".
+constexpr Abbreviation abbreviation_of(const text::TsvRow<3>& row) {
+  const std::string_view when = row[2];
+  if (when != "never" && when != "always" && when != "in small letters") {
+    throw std::logic_error("abbreviations.tsv: a row that says no known time for a number");
+  }
+  return {row[0], row[1], when == "always", when == "in small letters"};
+}
+
+constexpr auto _abbreviations = [] {
+  constexpr auto kRows = text::tsv_rows<kAbbreviationsTsv, 3>();
+  std::array<Abbreviation, kRows.size()> entries{};
+  std::transform(kRows.begin(), kRows.end(), entries.begin(), abbreviation_of);
+  return entries;
+}();
 
 // Whether text code point `c` matches the small ASCII stem letter `stem` without regard to
 // case. Besides the two ASCII cases this takes the letters whose simple case mapping reaches

@@ -1,4 +1,5 @@
-// Greek letters spelled out by the names the system speaks. The small mu is left out: it is the
+// Greek letters spelled out by the names the system speaks, kept as data in greek_letters.tsv.
+// The small mu is left out: it is the
 // micro prefix of units ("μm", "μg") that the unit tables read. Accented Greek letters and
 // look-alike symbols (the micro sign, "ϑ") are no entries and stay as written.
 // Tested by tests/verbalist/rewrites/greek_letters_test.cc.
@@ -6,23 +7,23 @@
 
 #include <array>
 
+#include "text/tsv_table.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tools_english/greek_letters_tsv.h"
 
 namespace verbalist {
 
 const std::vector<std::pair<char32_t, std::string_view>>& greek_dict() {
-  static const std::vector<std::pair<char32_t, std::string_view>> table = {
-      {U'Α', "alpha"},  {U'α', "alpha"},  {U'Β', "beta"},    {U'β', "beta"},     {U'Γ', "gamma"},
-      {U'γ', "gamma"},  {U'Δ', "delta"},  {U'δ', "delta"},   {U'Ε', "epsilon"},  {U'ε', "epsilon"},
-      {U'Ζ', "zeta"},   {U'ζ', "zeta"},   {U'Η', "eta"},     {U'η', "eta"},      {U'Θ', "theita"},
-      {U'θ', "theita"}, {U'Ι', "iota"},   {U'ι', "iota"},    {U'Κ', "kappa"},    {U'κ', "kappa"},
-      {U'Λ', "lambda"}, {U'λ', "lambda"}, {U'Μ', "miu"},     {U'Ν', "nu"},       {U'ν', "nu"},
-      {U'Ξ', "zai"},    {U'ξ', "zai"},    {U'Ο', "omicron"}, {U'ο', "omicron"},  {U'Π', "pai"},
-      {U'π', "pai"},    {U'Ρ', "rho"},    {U'ρ', "rho"},     {U'Σ', "sigma"},    {U'σ', "sigma"},
-      {U'ς', "sigma"},  {U'Τ', "tau"},    {U'τ', "tau"},     {U'Υ', "oopsilon"}, {U'υ', "oopsilon"},
-      {U'Φ', "phai"},   {U'φ', "phai"},   {U'Χ', "kai"},     {U'χ', "kai"},      {U'Ψ', "psai"},
-      {U'ψ', "psai"},   {U'Ω', "omega"},  {U'ω', "omega"},
-  };
+  static const std::vector<std::pair<char32_t, std::string_view>> table = [] {
+    static constexpr auto kRows = text::tsv_rows<kGreekLettersTsv, 2>();
+    std::vector<std::pair<char32_t, std::string_view>> letters;
+    letters.reserve(kRows.size());
+    for (const auto& [letter, name] : kRows) {
+      std::size_t pos = 0;
+      letters.emplace_back(text::next_code_point(letter, pos), name);
+    }
+    return letters;
+  }();
   return table;
 }
 

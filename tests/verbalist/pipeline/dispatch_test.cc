@@ -37,13 +37,13 @@ std::string run(const std::vector<std::string>& labels, TokenList tokens) {
   return text::join(predict_with(table, labels, tokens), "|");
 }
 
-TEST(Functions, ListsTheVerbalisersInOrder) {
+TEST(Functions, ListsTheVerbalisersInTheModelsOrder) {
   std::vector<std::string_view> names;
   for (const auto& v : functions()) names.push_back(v.name);
-  EXPECT_EQ(names, (std::vector<std::string_view>{"address", "cardinal", "date", "decimal", "digit",
-                                                  "electronic", "fraction", "letters", "measure",
-                                                  "money", "ordinal", "plain", "telephone", "time",
-                                                  "verbatim", "punct"}));
+  EXPECT_EQ(names, (std::vector<std::string_view>{"plain", "punct", "date", "letters", "cardinal",
+                                                  "verbatim", "decimal", "measure", "money",
+                                                  "ordinal", "time", "electronic", "digit",
+                                                  "fraction", "telephone", "address"}));
   EXPECT_EQ(punct({"a b", "!"}), (Entries{Entry::Text("a b"), Entry::Text("!")}));
 }
 

@@ -1,7 +1,11 @@
-// The currency and month tables: sizes, order and the keys their readers rely on.
+// The currency and month tables, and the table files read by code that keeps its rows to
+// itself: sizes, order and the keys their readers rely on.
 #include <gtest/gtest.h>
 
+#include "text/tsv_table.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
+#include "verbalist/en_normalize_funcs/verbatim_greek_tsv.h"
+#include "verbalist/tools_english/abbreviations_tsv.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist {
@@ -16,6 +20,8 @@ TEST(CurrencyTables, HaveTheirSizesAndOrder) {
   EXPECT_EQ(combined_dict().rows()[305].first, "k");  // the magnitudes follow the codes
   EXPECT_EQ(currency_dict().rows().front(), (CurrencyTable::Row{"$", "dollars"}));
   EXPECT_EQ(currency_dict().rows().back(), (CurrencyTable::Row{"₫", "dong"}));
+  EXPECT_EQ(currency_code_dict().rows().front(),
+            (CurrencyTable::Row{"aed", "united arab emirates dirhams"}));
 }
 
 TEST(CurrencyTables, LookUpExactKeysOnly) {
@@ -78,6 +84,25 @@ TEST(MonthTables, MapToFullNames) {
   for (const auto& [abbreviation, name] : month_sim) words += is_month_word(abbreviation);
   EXPECT_EQ(words, 25);
   EXPECT_FALSE(is_month_word("janu"));
+}
+
+TEST(TableFiles, HoldTheAbbreviationsInTheirOrder) {
+  constexpr auto rows = text::tsv_rows<kAbbreviationsTsv, 3>();
+  ASSERT_EQ(rows.size(), 53u);
+  EXPECT_EQ(rows.front(), (text::TsvRow<3>{"mrs", "misess", "never"}));
+  EXPECT_EQ(rows[12], (text::TsvRow<3>{"drs", "doctors", "never"}));  // long after "dr"
+  EXPECT_EQ(rows[25], (text::TsvRow<3>{"no", "number", "always"}));
+  EXPECT_EQ(rows[42], (text::TsvRow<3>{"tues", "tuesday ", "never"}));  // the blank is kept
+  EXPECT_EQ(rows[46], (text::TsvRow<3>{"sat", "saturday", "in small letters"}));
+  EXPECT_EQ(rows.back(), (text::TsvRow<3>{"a.i", "aey ai", "never"}));
+}
+
+TEST(TableFiles, HoldTheGreekLettersOfTheVerbatimReader) {
+  constexpr auto rows = text::tsv_rows<kVerbatimGreekTsv, 2>();
+  ASSERT_EQ(rows.size(), 49u);
+  EXPECT_EQ(rows.front(), (text::TsvRow<2>{"ς", "sigma"}));  // the final sigma first
+  EXPECT_EQ(rows[1], (text::TsvRow<2>{"Α", "alpha"}));
+  EXPECT_EQ(rows.back(), (text::TsvRow<2>{"ω", "omega"}));
 }
 
 }  // namespace
