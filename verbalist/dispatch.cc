@@ -7,11 +7,11 @@
 
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/letter_fixes.h"
-#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokens/ascii_chars.h"
+#include "verbalist/tokens/token_tests.h"
 
 namespace verbalist {
 namespace {

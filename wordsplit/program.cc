@@ -5,7 +5,7 @@
 
 #include "text/cli/argparse.h"
 #include "text/platform/console.h"
-#include "wordsplit/output_encoding.h"
+#include "text/platform/output_encoding.h"
 #include "wordsplit/placement.h"
 
 namespace wordsplit {
@@ -33,7 +33,8 @@ int run(const std::vector<std::string>& args, const std::filesystem::path& word_
 
   std::string output;
   try {
-    output = to_output_encoding(textWordSegment(parsed["text"], word_counts_folder));
+    output =
+        text::platform::to_output_encoding(textWordSegment(parsed["text"], word_counts_folder));
   } catch (const std::exception& e) {
     // The fixed line callers look for, then the failing operation's own message.
     output = std::string("[Exception Error]: ") + " " + e.what();

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "text/errors.h"
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist::test_support {
 

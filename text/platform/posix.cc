@@ -18,6 +18,8 @@
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
 #include "text/platform/mapped_file.h"
+#include "text/platform/output_encoding.h"
+#include "text/platform/path_syntax.h"
 #include "text/platform/program_dir.h"
 #include "text/platform/shared_library.h"
 
@@ -48,7 +50,25 @@ std::optional<std::filesystem::path> app_data_dir() {
   return std::nullopt;
 }
 
+std::string_view path_separators() {
+  return "/";
+}
+
+bool has_drive_letters() {
+  return false;
+}
+
+std::vector<std::filesystem::path> folders_listed_in(const char* name) {
+  const char* listed = std::getenv(name);
+  if (!listed) return {};
+  return split_folder_list(std::string_view(listed), ':');
+}
+
 void use_utf8_console() {}
+
+std::string to_output_encoding(std::string_view utf8) {
+  return std::string(utf8);
+}
 
 std::string_view line_separator() {
   return "\n";

@@ -1,7 +1,7 @@
 // The platform layer on Windows: the wide command line converted to UTF-8, the console switched
 // to UTF-8 with the streams in binary mode (line breaks are translated where a program asks,
 // see write_with_line_separators), the program found through GetModuleFileNameW, and libraries
-// opened with LoadLibraryA and files mapped with MapViewOfFile.
+// opened with LoadLibraryA, files mapped with MapViewOfFile and output in the ANSI code page.
 #define NOMINMAX
 #include <windows.h>
 // After windows.h, which they need:
@@ -12,15 +12,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include "text/errors.h"
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
 #include "text/platform/mapped_file.h"
+#include "text/platform/output_encoding.h"
+#include "text/platform/path_syntax.h"
 #include "text/platform/program_dir.h"
 #include "text/platform/shared_library.h"
+#include "text/unicode/utf8.h"
 
 namespace text::platform {
 namespace {
@@ -83,6 +88,22 @@ std::optional<std::filesystem::path> app_data_dir() {
   return environment_path(L"APPDATA");
 }
 
+std::string_view path_separators() {
+  return "/\\";
+}
+
+bool has_drive_letters() {
+  return true;
+}
+
+// Read wide, so that a folder outside the ANSI code page keeps its name.
+std::vector<std::filesystem::path> folders_listed_in(const char* name) {
+  const std::wstring wide_name(name, name + std::strlen(name));
+  const wchar_t* listed = _wgetenv(wide_name.c_str());
+  if (!listed) return {};
+  return split_folder_list(std::wstring_view(listed), L';');
+}
+
 void use_utf8_console() {
   SetConsoleOutputCP(CP_UTF8);
   std::fflush(stdout);
@@ -93,6 +114,36 @@ void use_utf8_console() {
 
 std::string_view line_separator() {
   return "\r\n";
+}
+
+// Character by character, so that the error names the first one the code page lacks.
+std::string to_output_encoding(std::string_view utf8) {
+  const std::u32string chars = text::decode_utf8(utf8);
+  std::string out;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    std::wstring one;
+    const char32_t c = chars[i];
+    if (c < 0x10000) {
+      one += static_cast<wchar_t>(c);
+    } else {
+      one += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+      one += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+    char buffer[16];
+    BOOL lost = FALSE;
+    const int n =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, one.data(), static_cast<int>(one.size()),
+                            buffer, sizeof buffer, nullptr, &lost);
+    if (n <= 0 || lost) {
+      char code[16];
+      std::snprintf(code, sizeof code, c < 0x10000 ? "\\u%04x" : "\\U%08x",
+                    static_cast<unsigned>(c));
+      throw text::ValueError("'mbcs' codec can't encode character '" + std::string(code) +
+                             "' in position " + std::to_string(i) + ": invalid character");
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
 }
 
 std::optional<int> terminal_columns() {

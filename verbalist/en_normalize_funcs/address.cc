@@ -8,12 +8,12 @@
 
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/address/address.h"
 #include "verbalist/en_normalize_funcs/address/readings.h"
 #include "verbalist/en_normalize_funcs/address/rule_chain.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist {
 namespace address {

@@ -10,9 +10,9 @@
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::verbalisers {
 namespace {

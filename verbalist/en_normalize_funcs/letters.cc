@@ -10,8 +10,8 @@
 #include "text/numbers/number_words.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::verbalisers {
 namespace {

@@ -14,11 +14,11 @@
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/units_dict.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
-#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokens/ascii_chars.h"
+#include "verbalist/tokens/token_tests.h"
 
 namespace verbalist::verbalisers {
 namespace {

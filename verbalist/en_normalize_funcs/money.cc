@@ -9,10 +9,10 @@
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::verbalisers {
 namespace {

@@ -11,10 +11,10 @@
 #include "text/errors.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/reading_guard.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/en_normalize_funcs/wordpairs.h"
+#include "verbalist/tokens/ascii_chars.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist::verbalisers {

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "text/errors.h"
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist {
 

@@ -5,7 +5,7 @@
 // the list they are given.
 #pragma once
 
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist::verbalisers {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "verbalist/en_normalize_funcs/entry.h"
 #include "verbalist/predict_class_english/class_labels.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist {
 

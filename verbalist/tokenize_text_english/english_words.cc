@@ -5,12 +5,12 @@
 #include "verbalist/tokenize_text_english/english_words.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "text/platform/path_syntax.h"
 #include "text/platform/program_dir.h"
 #include "verbalist/tokenize_text_english/zip_library.h"
 
@@ -279,33 +279,19 @@ bool EnglishWords::indexed_contains(std::string_view word) const {
 }
 
 std::vector<std::filesystem::path> word_list_search_path() {
-  std::vector<std::filesystem::path> folders;
-  // NLTK_DATA lists folders the way PATH does; empty entries name no folder.
-  auto add_listed = [&folders](auto listed, auto separator) {
-    while (!listed.empty()) {
-      const std::size_t cut = listed.find(separator);
-      const auto folder = listed.substr(0, cut);
-      if (!folder.empty()) folders.emplace_back(folder);
-      if (cut == decltype(listed)::npos) break;
-      listed.remove_prefix(cut + 1);
-    }
-  };
-#ifdef _WIN32
-  if (const wchar_t* listed = _wgetenv(L"NLTK_DATA")) add_listed(std::wstring_view(listed), L';');
-#else
-  if (const char* listed = std::getenv("NLTK_DATA")) add_listed(std::string_view(listed), ':');
-#endif
+  std::vector<std::filesystem::path> folders = text::platform::folders_listed_in("NLTK_DATA");
   if (auto home = text::platform::home_dir()) folders.push_back(*home / "nltk_data");
   const std::filesystem::path installation = text::platform::program_dir();
   folders.push_back(installation / "nltk_data");
   folders.push_back(installation / "share" / "nltk_data");
   folders.push_back(installation / "lib" / "nltk_data");
   if (auto app_data = text::platform::app_data_dir()) folders.push_back(*app_data / "nltk_data");
-#ifdef _WIN32
-  folders.emplace_back("C:\\nltk_data");
-  folders.emplace_back("D:\\nltk_data");
-  folders.emplace_back("E:\\nltk_data");
-#endif
+  // Where drives exist, the data may also be at the root of one of the first three.
+  if (text::platform::has_drive_letters()) {
+    for (const char* folder : {"C:\\nltk_data", "D:\\nltk_data", "E:\\nltk_data"}) {
+      folders.emplace_back(folder);
+    }
+  }
   return folders;
 }
 

@@ -14,8 +14,8 @@
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/currency_dicts.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist {
 namespace {

@@ -9,7 +9,7 @@
 #include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokens/token_tests.h"
 
 namespace verbalist {
 namespace {

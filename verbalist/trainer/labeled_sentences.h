@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist::trainer {
 

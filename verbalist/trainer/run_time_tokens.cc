@@ -12,7 +12,7 @@
 
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::trainer {
 namespace {

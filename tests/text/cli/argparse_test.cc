@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "text/cli/arg_text.h"
+#include "text/platform/path_syntax.h"
 
 namespace {
 
@@ -102,15 +103,25 @@ TEST(ProgramName, IsTheLastComponentOfTheCalledPath) {
       {"/usr/local/bin/verbalist", "verbalist"},
       {"./bin/wordsplit", "wordsplit"},
       {"bin/", ""},
-#ifdef _WIN32
-      {"C:\\tools\\brisvane_relay.exe", "brisvane_relay.exe"},
-      {"C:brisvane_relay.exe", "brisvane_relay.exe"},
-      {"tools/sub\\relay", "relay"},
-#else
-      {"tools\\relay", "tools\\relay"},
-#endif
   };
   for (const auto& c : cases) EXPECT_EQ(text::cli::program_name(c.argv0), c.name) << c.argv0;
+}
+
+TEST(ProgramName, CutsBackslashesAndDrivesOnlyWherePathsHaveThem) {
+  const bool windows_paths = text::platform::has_drive_letters();
+  struct Case {
+    std::string_view argv0, posix_name, windows_name;
+  };
+  const Case cases[] = {
+      {"C:\\tools\\brisvane_relay.exe", "C:\\tools\\brisvane_relay.exe", "brisvane_relay.exe"},
+      {"C:brisvane_relay.exe", "C:brisvane_relay.exe", "brisvane_relay.exe"},
+      {"tools/sub\\relay", "sub\\relay", "relay"},
+      {"tools\\relay", "tools\\relay", "relay"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text::cli::program_name(c.argv0), windows_paths ? c.windows_name : c.posix_name)
+        << c.argv0;
+  }
 }
 
 }  // namespace

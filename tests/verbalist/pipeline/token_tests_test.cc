@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "text/errors.h"
-#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokens/token_tests.h"
 
 namespace verbalist {
 namespace {

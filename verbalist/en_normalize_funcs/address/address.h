@@ -1,7 +1,7 @@
 // The ADDRESS verbaliser's reading of a token list, with the cleaned tokens left in the list.
 #pragma once
 
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 namespace verbalist::address {
 

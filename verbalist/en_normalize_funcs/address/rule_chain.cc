@@ -12,9 +12,9 @@
 #include "text/errors.h"
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/address/dateyear.h"
 #include "verbalist/en_normalize_funcs/address/readings.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::address {
 namespace {

@@ -8,7 +8,7 @@
 #include "text/errors.h"
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
-#include "verbalist/ascii_chars.h"
+#include "verbalist/tokens/ascii_chars.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist::dates {

@@ -3,9 +3,9 @@
 // («25/12/2005») or year first («2005/12/25»). Tested by
 // tests/verbalist/date/number_led_three_test.cc.
 #include "text/numbers/number_words.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/date/readings.h"
 #include "verbalist/en_normalize_funcs/date/year_readers.h"
+#include "verbalist/tokens/ascii_chars.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist::dates {

@@ -3,9 +3,9 @@
 
 #include "text/numbers/number_words.h"
 #include "text/numbers/parse.h"
-#include "verbalist/ascii_chars.h"
 #include "verbalist/en_normalize_funcs/date/readings.h"
 #include "verbalist/en_normalize_funcs/date/year_readers.h"
+#include "verbalist/tokens/ascii_chars.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist::dates {

@@ -5,7 +5,7 @@
 
 #include "text/numbers/number_words.h"
 #include "text/unicode/pystr.h"
-#include "verbalist/ascii_chars.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist::time_readings {
 namespace {

@@ -1,5 +1,5 @@
 // Reading the text of a verbaliser entry, with the error Python gives for a non-text.
-#include "verbalist/en_normalize_funcs/entry.h"
+#include "verbalist/tokens/entry.h"
 
 #include "text/errors.h"
 

@@ -1,4 +1,5 @@
-// Small tests on single tokens that the tokenizer's grouping loop and the dispatch use.
+// Small tests on single tokens, shared by the tokenizer's grouping loop, the dispatch, the measure
+// reading and the Roman numerals.
 #pragma once
 
 #include <optional>

@@ -1,10 +1,10 @@
 // Tested by tests/verbalist/pipeline/token_tests_test.cc.
-#include "verbalist/tokenize_text_english/token_tests.h"
+#include "verbalist/tokens/token_tests.h"
 
 #include "text/numbers/parse.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
-#include "verbalist/ascii_chars.h"
+#include "verbalist/tokens/ascii_chars.h"
 
 namespace verbalist {
 
