@@ -131,6 +131,13 @@ std::string duration_text(std::chrono::milliseconds duration) {
   return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
 }
 
+// Whether the request got as far as a connection.
+bool connected(CURL* curl) {
+  curl_off_t connect_time = 0;
+  return curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connect_time) == CURLE_OK &&
+         connect_time > 0;
+}
+
 [[noreturn]] void throw_past_deadline(const std::string& where) {
   throw Timeout("no answer within " + duration_text(run_time_limit()) + " (" + where + ")");
 }
@@ -277,8 +284,8 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
   set(curl, CURLOPT_HTTPHEADER, headers.list);
   set(curl, CURLOPT_NOSIGNAL, 1L);
   set(curl, CURLOPT_ERRORBUFFER, error_detail);
-  set(curl, CURLOPT_CONNECTTIMEOUT_MS,
-      static_cast<long>(std::min(request_timeout(kConnectTimeout), left).count()));
+  const std::chrono::milliseconds connect_limit = std::min(request_timeout(kConnectTimeout), left);
+  set(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
   set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
   set(curl, CURLOPT_WRITEFUNCTION, append_to_body);
   set(curl, CURLOPT_WRITEDATA, &transfer);
@@ -309,7 +316,9 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
     throw Timeout("no byte received for " + duration_text(transfer.stall_timeout) + " (" + where +
                   ")");
   }
-  if (code == CURLE_OPERATION_TIMEDOUT && time_left() <= std::chrono::milliseconds::zero()) {
+  // The request's only time limit besides the connect timeout is the time left of the run, and
+  // libcurl's clock may fire it a few milliseconds before ours says the deadline has passed.
+  if (code == CURLE_OPERATION_TIMEDOUT && (connect_limit == left || connected(curl))) {
     throw_past_deadline(where);
   }
   // libcurl reports a header line longer than it holds as running out of memory.

@@ -53,12 +53,12 @@ class Hardened : public testing::Test {
   void SetUp() override { service_->reset(); }
 
   static ProgramRun relay(const std::vector<std::string>& args, int port = 0,
-                          int deadline_ms = kDeadlineMs) {
+                          int deadline_ms = kDeadlineMs, std::string timeout_ms = kTimeoutMs) {
     return run_program(BRISVANE_RELAY_PROGRAM, args,
                        {{"BRISVANE_RELAY_TEST_BASE_URL",
                          "http://127.0.0.1:" + std::to_string(port ? port : service_->port())},
                         {"BRISVANE_RELAY_TEST_DEEPL_PACING_MS", "0"},
-                        {"BRISVANE_RELAY_TEST_TIMEOUT_MS", kTimeoutMs},
+                        {"BRISVANE_RELAY_TEST_TIMEOUT_MS", std::move(timeout_ms)},
                         {"BRISVANE_RELAY_TEST_DEADLINE_MS", std::to_string(deadline_ms)}});
   }
   static std::vector<RecordedRequest> requests() { return service_->requests(); }
@@ -225,7 +225,9 @@ TEST_F(Hardened, EndsTheRunAtItsDeadlineWhateverTheServiceSends) {
   for (const auto& c : cases) {
     for (const auto& provider : c.providers) {
       answer([&](const RecordedRequest&) { return Reply{c.reply}; });
-      const ProgramRun run = relay({provider, "de", "Hello"}, 0, 1500);
+      // The stall timeout is far beyond the deadline, so that only the deadline can end the run
+      // however slowly a loaded machine moves the bytes.
+      const ProgramRun run = relay({provider, "de", "Hello"}, 0, 1500, "20000");
       EXPECT_EQ(run.status, 1) << c.what << " " << provider;
       EXPECT_EQ(run.out, "") << c.what << " " << provider;
       EXPECT_TRUE(run.err.starts_with("Timeout: no answer within 1500 ms (http://127.0.0.1"))
