@@ -1,6 +1,7 @@
 // Made-up tokens in the written forms of books, letters and software documentation: dates with
 // ordinal days, counts with thousands separators, words joined by dashes or to a number by a
-// hyphen, version numbers and identifiers, and headings in capitals. Tested through
+// hyphen, version numbers and identifiers, headings in capitals, and lists of numbers in square
+// brackets. Tested through
 // trainer_test.cc and the trainer's scores on held-out made-up sentences.
 #include <array>
 #include <cctype>
@@ -143,6 +144,17 @@ Pieces make_large_number(Random& r) {
   std::string padded = n;
   while (static_cast<int>(padded.size()) < count) padded += '0';
   return {{with_thousands_commas(padded), cls("CARDINAL")}};
+}
+
+Pieces make_bracketed_list(Random& r) {
+  // Each number keeps the comma or bracket written after it, as the tokenizer leaves them; a
+  // lone number in brackets is a reference mark, which the rewrites remove.
+  Pieces pieces{{"[", cls("PUNCT")}};
+  for (int left = r.between(2, 5); left > 0; --left) {
+    const int n = r.chance(60) ? r.between(0, 99) : r.between(100, 2030);
+    pieces.push_back({std::to_string(n) + (left > 1 ? "," : "]"), cls("CARDINAL")});
+  }
+  return pieces;
 }
 
 Pieces make_compound(Random& r) {

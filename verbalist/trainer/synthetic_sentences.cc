@@ -166,6 +166,12 @@ constexpr std::string_view kCountFrames[] = {
     "The [war|flood|fire] [destroyed|built|cost] {CARDINAL} [houses|lives|acres] .",
     "{CARDINAL} [copies|trees|sheep|letters] [were sold|were planted|arrived] .",
 };
+constexpr std::string_view kListFrames[] = {
+    "The [list|array|set|vector] {LIST} [is sorted|holds the values|has no gaps] .",
+    "[Pages|Items|Steps|Rows|Years] {LIST} [were skipped|are missing|changed] .",
+    "{LIST} [is|was] the [answer|result|default] .",
+    "[It|The call] [returns|prints|gives] {LIST} [here|again|at once] .",
+};
 constexpr std::string_view kCompoundFrames[] = {
     "[He|She|They] will be {COMPOUND} [glad|sorry|disappointed] .",
     "[It|That] was a {COMPOUND} [gun|wall|pipe|board|trip] .",
@@ -219,6 +225,7 @@ constexpr ClassFrames kClasses[] = {
     {"DATE", synthetic::make_date, kDateFrames},
     {"DATE", synthetic::make_written_date, kWrittenDateFrames},
     {"CARDINAL", synthetic::make_large_number, kCountFrames},
+    {"CARDINAL", synthetic::make_bracketed_list, kListFrames},
     {"PLAIN", synthetic::make_compound, kCompoundFrames},
     {"DECIMAL", synthetic::make_version, kSoftwareFrames},
     {"PLAIN", synthetic::make_heading, kHeadingFrames},
@@ -296,8 +303,9 @@ LabeledSentence make_sentence(const ClassFrames& frames, Random& r) {
   LabeledSentence sentence;
   for (const std::string_view word : frame_words(frame)) {
     for (auto& piece : expand(word, frames, r)) {
+      // An opening bracket belongs to what follows it.
       if (attach_punctuation && piece.class_number == cls("PUNCT") && !piece.joined &&
-          !sentence.tokens.empty()) {
+          piece.token != "[" && !sentence.tokens.empty()) {
         // «P.M.» ending a sentence keeps its one full stop.
         if (!(piece.token == "." && sentence.tokens.back().ends_with('.')))
           sentence.tokens.back() += piece.token;

@@ -48,11 +48,12 @@ Pieces make_measure(Random& r);     // 12 km, 3.5kg, 100 mph
 Pieces make_date(Random& r);        // 25/12/2005, 12/25/2005, 2005-12-25, 25.12.2005
 
 // Written forms of books, letters and software documentation (synthetic_genres.cc).
-Pieces make_written_date(Random& r);  // November 7th, 1917; 7th November; Sept. 25th; MARCH 7TH
-Pieces make_large_number(Random& r);  // 4,000,000; 27,000; 1,234,567
-Pieces make_compound(Random& r);      // 6-inch, well—known, word--word
-Pieces make_version(Random& r);       // 8.2.0289, 5.1, CVE-2025-0167, 32-bit, UTF-8
-Pieces make_heading(Random& r);       // CATALOGUE OF THE PLANTS, with inflected and made-up words
+Pieces make_written_date(Random& r);    // November 7th, 1917; 7th November; Sept. 25th; MARCH 7TH
+Pieces make_large_number(Random& r);    // 4,000,000; 27,000; 1,234,567
+Pieces make_bracketed_list(Random& r);  // [1, 2, 3], [1914, 1918]
+Pieces make_compound(Random& r);        // 6-inch, well—known, word--word
+Pieces make_version(Random& r);         // 8.2.0289, 5.1, CVE-2025-0167, 32-bit, UTF-8
+Pieces make_heading(Random& r);         // CATALOGUE OF THE PLANTS, with inflected and made-up words
 
 // A pronounceable made-up word of two to four syllables, in lower case.
 std::string made_up_word(Random& r);

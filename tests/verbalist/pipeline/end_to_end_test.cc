@@ -308,6 +308,7 @@ TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
        "It was dated ' november ninth seventeen sixty nine' in ink.\n"},
       {"He paid '500' for it.", "He paid ' five hundred' for it.\n"},
       {"[1720.]", "[ seventeen twenty.]\n"},
+      {"The list [4, 5, 6] is sorted.", "The list [ four, five, six] is sorted.\n"},
       {"I'm reading Chapter IV now.", "I'm reading Chapter the fourth now.\n"},
       {"In A.D. 1066 and Henry VIII died.",
        "In aey dee. ten sixty six and Henry the eighth died.\n"},
