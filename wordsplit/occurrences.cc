@@ -81,14 +81,6 @@ bool matches_at(const std::u32string_view text, std::size_t start, std::string_v
 
 }  // namespace
 
-char segmenter_letter(char32_t c) {
-  if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) return static_cast<char>(c);
-  if (c >= U'A' && c <= U'Z') return static_cast<char>(c - U'A' + U'a');
-  if (c == U'\u0130') return 'i';
-  if (c == U'\u212A') return 'k';
-  return 0;
-}
-
 std::optional<std::size_t> occurrence_at(std::u32string_view text, std::size_t start,
                                          const Entry& entry) {
   if (matches_at(text, start, entry.word)) return entry.word.size();

@@ -26,11 +26,6 @@ struct Span {
   std::size_t end;
 };
 
-// The letter the segmenter keeps of a text character, as Segmenter::clean does one character at
-// a time: "a" for "a" and "A", "7" for "7", "i" for the dotted capital I, "k" for the Kelvin sign;
-// 0 for every other character.
-char segmenter_letter(char32_t c);
-
 // The length of the occurrence of `entry` at text[start]: of its word when that matches there,
 // else of its contraction; nullopt when neither does.
 std::optional<std::size_t> occurrence_at(std::u32string_view text, std::size_t start,

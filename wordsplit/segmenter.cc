@@ -88,26 +88,28 @@ std::vector<std::string_view> Segmenter::words() const {
   return words;
 }
 
+char segmenter_letter(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) return static_cast<char>(c);
+  if (c >= U'A' && c <= U'Z') return static_cast<char>(c - U'A' + U'a');
+  // The only characters beyond ASCII whose lower case holds a letter a-z: the dotted capital
+  // I ("i" and a combining dot) and the Kelvin sign ("k").
+  if (c == U'\u0130') return 'i';
+  if (c == U'\u212A') return 'k';
+  return 0;
+}
+
 std::string Segmenter::clean(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte < 0x80) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    // An ASCII byte is its own character: most texts need no decoding.
+    char32_t c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x80) {
       ++pos;
-      if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) {
-        out += static_cast<char>(byte);
-      } else if (byte >= 'A' && byte <= 'Z') {
-        out += static_cast<char>(byte - 'A' + 'a');
-      }
-      continue;
+    } else {
+      c = text::next_code_point(text, pos);
     }
-    // The only characters beyond ASCII whose lower case holds a letter a-z: the dotted capital
-    // I ("i" and a combining dot) and the Kelvin sign ("k").
-    const char32_t c = text::next_code_point(text, pos);
-    if (c == U'\u0130') out += 'i';
-    if (c == U'\u212A') out += 'k';
+    if (const char letter = segmenter_letter(c)) out += letter;
   }
   return out;
 }

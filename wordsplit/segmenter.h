@@ -15,6 +15,10 @@
 
 namespace wordsplit {
 
+// The letter the segmenter keeps of a text character: "a" for "a" and "A", "7" for "7", "i" for
+// the dotted capital I, "k" for the Kelvin sign; 0 for every other character.
+char segmenter_letter(char32_t c);
+
 class Segmenter {
  public:
   // The token count of the corpus: a constant, not the sum of the file's counts.

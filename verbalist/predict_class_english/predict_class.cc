@@ -57,12 +57,11 @@ xgb::Booster load_booster(const std::filesystem::path& path) {
   const std::filesystem::path extension = path.extension();
   const bool by_name = extension == ".json" || extension == ".ubj" || file.bytes().empty();
   xgb::Booster booster = make_predicting_booster();
-  xgb::check(by_name ? xgb::library().booster_load_model(booster.get(), path.string().c_str())
-                     : xgb::library().booster_load_model_from_buffer(
-                           booster.get(), file.bytes().data(), file.bytes().size()),
-             "cannot load the class model " + path.string() +
-                 ", which the boosting library "
-                 "cannot read");
+  xgb::check(
+      by_name ? xgb::library().booster_load_model(booster.get(), path.string().c_str())
+              : xgb::library().booster_load_model_from_buffer(booster.get(), file.bytes().data(),
+                                                              file.bytes().size()),
+      "cannot load the class model " + path.string() + ", which the boosting library cannot read");
   return booster;
 }
 

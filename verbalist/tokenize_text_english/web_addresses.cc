@@ -70,6 +70,9 @@ bool holds_address(std::string_view piece) {
 }
 
 std::vector<std::string> cut_angle_brackets(std::string_view piece) {
+  // The piece was searched for its address already; only one opening a bracket is searched
+  // again.
+  if (!piece.starts_with('<')) return {std::string(piece)};
   const auto address = address_pattern().search(piece);
   if (address && address->start() == 1 && piece.front() == '<' &&
       piece.substr(address->end()).starts_with('>')) {

@@ -56,10 +56,12 @@ std::optional<std::string> return_None_if_not_date(std::string_view token) {
 
 namespace {
 
-constexpr std::string_view kClosingMarks = ".,!?";
+// Fewer marks than the dispatch cuts: a closing quote stays, so that «'59'» is a quoted
+// number and no elided year.
+constexpr std::string_view kSentenceMarks = ".,!?";
 
-std::string_view without_closing_marks(std::string_view s) {
-  const std::size_t end = s.find_last_not_of(kClosingMarks);
+std::string_view without_sentence_marks(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(kSentenceMarks);
   return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
@@ -70,13 +72,13 @@ bool is_elided_year(std::string_view token) {
       !is_ascii_digit(token[2])) {
     return false;
   }
-  std::string_view ending = without_closing_marks(token.substr(3));
+  std::string_view ending = without_sentence_marks(token.substr(3));
   return ending.empty() || ending == "s" || ending == "'s";
 }
 
 bool is_quoted_number(std::string_view token) {
   if (token.size() < 3 || token[0] != '\'' || !is_ascii_digit(token[1])) return false;
-  const std::string_view quoted = without_closing_marks(token.substr(1));
+  const std::string_view quoted = without_sentence_marks(token.substr(1));
   return quoted.size() >= 2 && quoted.back() == '\'';
 }
 

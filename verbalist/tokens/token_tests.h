@@ -42,11 +42,12 @@ std::string remove_punc(std::string_view string);
 std::optional<std::string> return_None_if_not_date(std::string_view token);
 
 // A year or decade written without its century: an apostrophe, two ASCII digits, an optional
-// "s" or "'s" and closing marks («'80s», «'59.», «'90's,»). The apostrophe stands for digits
+// "s" or "'s" and any of . , ! ? («'80s», «'59.», «'90's,»). The apostrophe stands for digits
 // and is no quotation mark: a closing quote («'59'») makes it none.
 bool is_elided_year(std::string_view token);
 
-// Whether `token` is a number in single quotes, with any closing marks: «'500'», «'1769.'».
+// Whether `token` is a number in single quotes, with any of . , ! ? after it: «'500'»,
+// «'1769.'».
 bool is_quoted_number(std::string_view token);
 
 // Whether `token` opens a square bracket right before a digit: «[1720.]».

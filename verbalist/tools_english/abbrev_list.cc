@@ -1,9 +1,9 @@
 // Common abbreviations written with a full stop, expanded to the words a reader says; the list
 // is kept as data in abbreviations.tsv and compiled in. Each entry is a stem that must start a
 // word and be followed by a full stop; case is ignored the way the line's regular expressions
-// ignore it. The entries are applied one after the other,
-// each to the text the one before left, so their order matters («Drs.» is not «doctor» +
-// "s.": "dr" needs the full stop right after it).
+// ignore it. The entries are applied one after the other, each to the text the one before
+// left, so their order matters («Drs.» is not «doctor» + "s.": "dr" needs the full stop right
+// after it).
 // Tested by tests/verbalist/rewrites/abbreviations_test.cc.
 #include "verbalist/tools_english/abbrev_list.h"
 

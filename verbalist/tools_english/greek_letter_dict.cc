@@ -1,7 +1,7 @@
 // Greek letters spelled out by the names the system speaks, kept as data in greek_letters.tsv.
-// The small mu is left out: it is the
-// micro prefix of units ("μm", "μg") that the unit tables read. Accented Greek letters and
-// look-alike symbols (the micro sign, "ϑ") are no entries and stay as written.
+// The small mu is left out: it is the micro prefix of units ("μm", "μg") that the unit tables
+// read. Accented Greek letters and look-alike symbols (the micro sign, "ϑ") are no entries and
+// stay as written.
 // Tested by tests/verbalist/rewrites/greek_letters_test.cc.
 #include "verbalist/tools_english/greek_letter_dict.h"
 
