@@ -1,13 +1,13 @@
 // The three unit tables, kept as data in units_dict.tsv, units_dict_case_sensitive.tsv and
-// units_dict_special.tsv, entry for entry in their fixed order. Names are kept exactly as the
-// system speaks them, odd spellings included ("dollars pertroy ounce", "USquarts"): they are
-// data that the class model and the measure reader were built around. Tested by
-// tests/verbalist/rewrites/unit_rewrite_test.cc.
+// units_dict_symbols.tsv (the table of units_dict_special), entry for entry in their fixed order.
+// Names are kept exactly as the system speaks them, odd spellings included ("dollars pertroy
+// ounce", "USquarts"): they are data that the class model and the measure reader were built around.
+// Tested by tests/verbalist/rewrites/unit_rewrite_test.cc.
 #include "verbalist/en_normalize_funcs/units_dict.h"
 
 #include "text/tsv_table.h"
 #include "verbalist/en_normalize_funcs/units_dict_case_sensitive_tsv.h"
-#include "verbalist/en_normalize_funcs/units_dict_special_tsv.h"
+#include "verbalist/en_normalize_funcs/units_dict_symbols_tsv.h"
 #include "verbalist/en_normalize_funcs/units_dict_tsv.h"
 
 namespace verbalist {
@@ -25,7 +25,7 @@ const UnitTable& units_dict_case_sensitive() {
 }
 
 const UnitTable& units_dict_special() {
-  static const UnitTable table = text::tsv_pairs<kUnitsDictSpecialTsv>();
+  static const UnitTable table = text::tsv_pairs<kUnitsDictSymbolsTsv>();
   return table;
 }
 
