@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 extern char** environ;
@@ -89,6 +90,19 @@ class CopiedProgram : public ::testing::Test {
   fs::path dir_;
 };
 
+// A line and what verbalist says for it: status 0 and exactly `spoken` on standard output.
+struct SpokenCase {
+  std::string text, spoken;
+};
+
+void expect_spoken(std::span<const SpokenCase> cases) {
+  for (const auto& c : cases) {
+    const Outcome o = run(kProgram, c.text);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, c.spoken) << c.text;
+  }
+}
+
 TEST(EndToEnd, SpeaksAShortText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   const Outcome o = run(kProgram, "Hello, world.");
@@ -116,30 +130,20 @@ TEST(EndToEnd, LowerCasesEnglishWordsInCapitals) {
 // Numbers the model classes as cardinals, decimals, fractions and ordinals are read aloud.
 TEST(EndToEnd, ReadsNumbersAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"It has 3 rooms and 2.5 baths, 1/2 of them new.",
        "It has three rooms and two point five baths, one half of them new.\n"},
       {"She has 12 cats.", "She has twelve cats.\n"},
       {"Louis XIV was king.", "Louis the fourteenth was king.\n"},
       {"Yes,! he said (page 5).", "Yes! he said, page five.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 // Days, months, years and decades the model classes as dates are read aloud.
 TEST(EndToEnd, ReadsDatesAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"He was born on 5 May 1990.", "He was born on the fifth of may nineteen ninety.\n"},
       {"On November 4, 2004 the law passed.",
        "On november fourth two thousand four the law passed.\n"},
@@ -152,20 +156,13 @@ TEST(EndToEnd, ReadsDatesAloud) {
       {"It happened in 2005-12-25 maybe.",
        "It happened in the twenty fifth of december two thousand five maybe.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 // Amounts of money, measures, letter sequences and British spellings, as a reader says them.
 TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"It costs $5.", "It costs five dollars.\n"},
       {"The ticket was $3.50 and the book £12.",
        "The ticket was three dollars and fifty cents and the book twelve pounds.\n"},
@@ -177,11 +174,7 @@ TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
       {"He worked at IBM's office.", "He worked at ai bee m's office.\n"},
       {"The colour of the theatre.", "The color of the theater.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 // Amounts with a magnitude are one amount; words spelled like currency codes stay words; a
@@ -189,10 +182,7 @@ TEST(EndToEnd, ReadsMoneyMeasuresAndLettersAloud) {
 TEST(EndToEnd, ReadsBookAndNewsWritingAloud) {
   if (!has_model() || !has_word_list())
     GTEST_SKIP() << "no model or word list next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"$10 million", "ten million dollars\n"},
       {"It cost $5m last year.", "It cost five million dollars last year.\n"},
       {"They raised €5m.", "They raised five million euros.\n"},
@@ -202,11 +192,7 @@ TEST(EndToEnd, ReadsBookAndNewsWritingAloud) {
       {"[in 634 A.D.]", "[in six hundred thirty four aey dee.]\n"},
       {"1.--Italian", "one., Italian\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 // Times the model classes as TIME are read aloud. The tokenizer splits "am", "pm" and a zone
@@ -235,11 +221,8 @@ TEST(EndToEnd, ReadsTimesAloud) {
 
 TEST(EndToEnd, ReadsWebAddressesAndTelephonesAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
   const std::string example = "ee axe aey am pee aell ee";
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"Call 1-800-555-0199 today.",
        "Call one, eight o o, five five five, o one nine nine today.\n"},
       {"See www.example.com today.",
@@ -255,11 +238,7 @@ TEST(EndToEnd, ReadsWebAddressesAndTelephonesAloud) {
        "See double yoo double yoo double yoo dot " + example +
            " dot see o am ass aell aey ass eightch pee aey gee ee today.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
   // The tokenizer reads a dash between two numbers as a range («ages 5-10»), so no telephone
   // number reaches the model here; both numbers are still there (the model takes 1234 for a
   // year).
@@ -293,10 +272,7 @@ TEST(EndToEnd, ReadsAddressesAloud) {
 TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
   if (!has_model() || !has_word_list())
     GTEST_SKIP() << "no model or word list next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"In 740 B.C. the city fell.", "In seven hundred forty bee see. the city fell.\n"},
       {"(1812-1882)", "eighteen twelve to eighteen eighty two,\n"},
       {"Darwin (1812-1882) wrote it.",
@@ -318,11 +294,7 @@ TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
        "See < eightch tee tee pee colon slash slash ee axe aey am pee aell ee dot com slash aey "
        "> now.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 // Other genres than the encyclopaedia: ordinal days in dates, large counts, words joined by
@@ -330,10 +302,7 @@ TEST(EndToEnd, ReadsTheNumbersAndAddressesOfBooks) {
 TEST(EndToEnd, ReadsTheDatesNumbersAndHeadingsOfOtherGenres) {
   if (!has_model() || !has_word_list())
     GTEST_SKIP() << "no model or word list next to " << kProgram;
-  struct Case {
-    std::string text, spoken;
-  };
-  const Case cases[] = {
+  const SpokenCase cases[] = {
       {"on November 7th, 1917", "on november seventh nineteen seventeen\n"},
       {"MARCH 7th, 1835.", "march seventh eighteen thirty five.\n"},
       {"It ends on 29th November 2021 we think.",
@@ -351,11 +320,7 @@ TEST(EndToEnd, ReadsTheDatesNumbersAndHeadingsOfOtherGenres) {
       {"a £2bn deal", "a two billion pounds deal\n"},
       {"Pour 3/4 cup sugar in.", "Pour three quarters cup sugar in.\n"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run(kProgram, c.text);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, c.spoken) << c.text;
-  }
+  expect_spoken(cases);
 }
 
 TEST(EndToEnd, CompletesALongText) {
