@@ -4,31 +4,18 @@
 #include <algorithm>
 #include <set>
 
+#include "bench/verbalist/reading_checks.h"
 #include "bench/verbalist/spoken_words.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 #include "verbalist/letter_fixes.h"
-#include "verbalist/tokenize_text_english/web_addresses.h"
 #include "verbalist/tools_english/abbrev_list.h"
 
 namespace verbalist::bench {
 namespace {
 
 constexpr std::size_t kLetterRun = 6;
-
-bool longest_letter_run_reaches(const Words& words, std::size_t length) {
-  std::size_t run = 0;
-  for (const std::string& word : words) {
-    run = word.size() == 1 && word[0] >= 'a' && word[0] <= 'z' ? run + 1 : 0;
-    if (run >= length) return true;
-  }
-  return false;
-}
-
-bool holds_digit(std::string_view s) {
-  return std::ranges::any_of(text::decode_utf8(s), [](char32_t c) { return text::is_decimal(c); });
-}
 
 // Lower-case runs of letters and apostrophes, apostrophes at their ends cut off.
 Words letter_words(std::string_view s) {
@@ -82,17 +69,6 @@ bool is_english(const std::string& word, const EnglishWords& words) {
   return stem_is_word("'s", "") || stem_is_word("s", "") || stem_is_word("es", "") ||
          stem_is_word("ies", "y") || stem_is_word("ed", "") || stem_is_word("d", "") ||
          stem_is_word("ing", "") || stem_is_word("ing", "e") || stem_is_word("ly", "");
-}
-
-// A piece with an address mark, or a name with a dot and a common ending («librivox.org»).
-bool holds_web_address(std::string_view input) {
-  return std::ranges::any_of(text::split(input), [](const std::string& piece) {
-    const std::string_view name = text::rstrip(piece, ".,;:!?)\"'");
-    for (const std::string_view ending : {".com", ".org", ".net", ".gov", ".edu", ".uk"}) {
-      if (name.size() > ending.size() && name.ends_with(ending)) return true;
-    }
-    return holds_address(piece);
-  });
 }
 
 // The words the program writes for the input's own words by its tables: abbreviations
