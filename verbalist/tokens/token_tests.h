@@ -8,9 +8,10 @@
 
 namespace verbalist {
 
-// The marks the dispatch may cut off the end of a token before reading it: these, and the
-// marks that close a bracket or a quotation.
-inline constexpr std::string_view acceptable_puncs = " !',.-?~";
+// The marks the dispatch may cut off the end of a token before reading it: these, the colon
+// that introduces what follows («Step 1:», «Options:»), and the marks that close a bracket or
+// a quotation.
+inline constexpr std::string_view acceptable_puncs = " !',.-?~:";
 inline constexpr std::string_view closing_marks = ")]}\"";
 
 constexpr bool is_trailing_mark(char c) {
