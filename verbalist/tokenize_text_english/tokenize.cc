@@ -132,13 +132,6 @@ std::size_t prefix_of_decade(std::string_view token) {
   return plural && is_number_with_ending(decade) ? prefix : 0;
 }
 
-// Whether byte `pos` of `token` is a point with an ASCII digit on each side: the point of a
-// number («2.2lbs», «1.17.x»), which a cut would leave as a full stop of its own.
-bool is_point_inside_number(std::string_view token, std::size_t pos) {
-  return token[pos] == '.' && pos > 0 && pos + 1 < token.size() && is_ascii_digit(token[pos - 1]) &&
-         is_ascii_digit(token[pos + 1]);
-}
-
 // `token` cut around its runs of decimal digits, the runs kept with the points inside them,
 // empty pieces dropped: «21st» -> «21», «st»; «2.2lbs» -> «2.2», «lbs».
 std::vector<std::string> split_at_digit_runs(std::string_view token) {

@@ -1,4 +1,5 @@
-// Tested by tests/verbalist/rewrites/web_addresses_test.cc.
+// Tested by tests/verbalist/rewrites/web_addresses_test.cc and
+// tests/verbalist/predictor/class_choice_test.cc.
 #include "verbalist/tokens/addresses.h"
 
 #include "verbalist/tokens/token_tests.h"
