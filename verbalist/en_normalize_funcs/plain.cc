@@ -15,19 +15,21 @@
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 #include "verbalist/en_normalize_funcs/wordpairs.h"
 #include "verbalist/tokens/ascii_chars.h"
+#include "verbalist/tokens/token_tests.h"
 #include "verbalist/tools_english/month_tables.h"
 
 namespace verbalist::verbalisers {
 namespace {
 
-// The token cut before and after each run of decimal digits (of any script): text, run, text,
-// ..., text; the first and the last text may be empty.
+// The token cut before and after each run of decimal digits (of any script), with the points
+// inside it: text, run, text, ..., text; the first and the last text may be empty.
 std::vector<std::string> split_at_digit_runs(std::string_view t) {
   std::vector<std::string> pieces(1);
   bool in_run = false;
   for (std::size_t pos = 0; pos < t.size();) {
     const std::size_t begin = pos;
-    const bool digit = text::is_decimal(text::next_code_point(t, pos));
+    const bool digit =
+        text::is_decimal(text::next_code_point(t, pos)) || is_point_inside_number(t, begin);
     if (digit != in_run) pieces.emplace_back();
     in_run = digit;
     pieces.back().append(t.substr(begin, pos - begin));
@@ -36,9 +38,10 @@ std::vector<std::string> split_at_digit_runs(std::string_view t) {
   return pieces;
 }
 
-// Each piece after a blank, a piece of digit characters read by the cardinal verbaliser
-// (whose number 0 for it is a TypeError). The text after the last digit run is kept; a token
-// that ends in a digit gets no trailing blank.
+// Each piece after a blank, a run of digits (every odd piece) or a piece of digit characters
+// read by the cardinal verbaliser (whose number 0 for it is a TypeError), which hands a run
+// with points to the decimal verbaliser: «v1.2.3» -> «v one point two point three». The text
+// after the last digit run is kept; a token that ends in a digit gets no trailing blank.
 std::string read_piece_by_piece(std::string_view t) {
   const std::vector<std::string> pieces = split_at_digit_runs(t);
   std::string out;
@@ -46,7 +49,8 @@ std::string read_piece_by_piece(std::string_view t) {
     const std::string& piece = pieces[i];
     if (i + 1 == pieces.size() && piece.empty()) break;
     if (i > 0) out += ' ';
-    out += text::is_digit(piece) ? text_of(cardinal({piece}).at(0)) : piece;
+    const bool number = i % 2 == 1 || text::is_digit(piece);
+    out += number ? text_of(cardinal({piece}).at(0)) : piece;
   }
   return out;
 }

@@ -2,6 +2,8 @@
 #include "verbalist/predict_class_english/class_choice.h"
 
 #include "verbalist/predict_class_english/class_labels.h"
+#include "verbalist/tokens/addresses.h"
+#include "verbalist/tokens/token_tests.h"
 
 namespace verbalist {
 namespace {
@@ -11,11 +13,12 @@ constexpr std::size_t kElectronic = class_number("ELECTRONIC");
 }  // namespace
 
 bool holds_address_mark(std::string_view token) {
-  return token.find_first_of("./@#:") != std::string_view::npos || token.starts_with("http") ||
-         token.starts_with("www");
+  return without_trailing_marks(token).find_first_of("./@#:") != std::string_view::npos ||
+         token.starts_with("http") || token.starts_with("www");
 }
 
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token) {
+  if (scores.size() > kElectronic && is_whole_address(token)) return kElectronic;
   const bool electronic_allowed = holds_address_mark(token);
   std::size_t best = scores.size();
   for (std::size_t c = 0; c < scores.size(); ++c) {

@@ -7,13 +7,17 @@
 
 namespace verbalist {
 
-// Whether `token` holds one of . / @ # : or starts with "http" or "www": every web or e-mail
-// address and hashtag of the labeled data does.
+// Whether `token` holds one of . / @ # : before the marks that the dispatch cuts off its end,
+// or starts with "http" or "www": every web or e-mail address and hashtag of the labeled data
+// does. A mark the dispatch cuts is not read as part of the token («production_publication:»).
 bool holds_address_mark(std::string_view token);
 
-// The index of the highest of the sixteen class scores (the first among equals), but for a
-// token without an address mark ELECTRONIC is passed over for the next: read letter by
-// letter, a word the model mistook for an address is lost to the listener.
+// The index of the highest of the sixteen class scores (the first among equals), with two
+// exceptions for ELECTRONIC. A token that is one whole address as the tokenizer finds them
+// (addresses.h) takes ELECTRONIC whatever the scores: read as words, «frodo@debian.org» would
+// come out as «frodoatdebian.org». A token without an address mark passes ELECTRONIC over for
+// the next: read letter by letter, a word the model mistook for an address is lost to the
+// listener.
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token);
 
 }  // namespace verbalist

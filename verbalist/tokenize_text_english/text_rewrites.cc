@@ -10,6 +10,7 @@
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 #include "verbalist/tokenize_text_english/replace_in_turn.h"
+#include "verbalist/tokens/version_numbers.h"
 
 namespace verbalist {
 namespace {
@@ -57,6 +58,31 @@ std::string marks_between_non_digits_to_commas(std::string_view s, std::string_v
   out.append(s.substr(copied));
   return out;
 }
+
+// The hyphen that starts the revision of a version («9.0.2-1», «2:1.8.4-2») is no range and no
+// dash between words: it waits behind a stand-in while the dashes are rewritten. The stand-in is
+// a digit of another script, so that to the patterns, which take only ASCII digits for the
+// ends of a range, it stands as the hyphen did: neither end of a range nor a mark between
+// non-digits.
+class RevisionHyphensSetAside {
+ public:
+  explicit RevisionHyphensSetAside(std::string_view line) : line_(line) {
+    if (line.find(kStandIn) != std::string_view::npos) return;  // it could not be told apart
+    const std::vector<std::size_t> hyphens = revision_hyphens(line);
+    for (auto it = hyphens.rbegin(); it != hyphens.rend(); ++it) line_.replace(*it, 1, kStandIn);
+    set_aside_ = !hyphens.empty();
+  }
+
+  const std::string& line() const { return line_; }
+  std::string put_back(std::string rewritten) const {
+    return set_aside_ ? text::replace_all(rewritten, kStandIn, "-") : rewritten;
+  }
+
+ private:
+  static constexpr std::string_view kStandIn = "\u0660";  // ARABIC-INDIC DIGIT ZERO
+  std::string line_;
+  bool set_aside_ = false;
+};
 
 }  // namespace
 
@@ -128,14 +154,16 @@ std::string fix_comma_and_letters(std::string_view line) {
 // becomes a comma («well-known» -> «well, known»). No dash, digit or blank may stand on either
 // side of a range, so a run of three numbers stays as written; the line's ends are sides like
 // any other («1812-1882» alone, or at the end of «THE BOY, 1727-1741», is a range too). Every
-// occurrence of a found range is rewritten, not only the found one.
+// occurrence of a found range is rewritten, not only the found one. The revision of a version
+// keeps its hyphen.
 std::string fix_dash_and_tilde_btwn_two_nums(std::string_view line) {
   static const text::Regex kRange{R"((?<![-\d\s]) *[0-9]+ *[-~] *[0-9]+ *(?![-\d\s]))"};
   static const text::Regex kRangeMark{R"( *[-~] *)"};
+  const RevisionHyphensSetAside aside(line);
   const std::string out =
-      replace_in_turn(line, kRange.findall(line),  // btwn_2_nums_dash
+      replace_in_turn(aside.line(), kRange.findall(aside.line()),  // btwn_2_nums_dash
                       [](const std::string& range) { return kRangeMark.sub(range, " to "); });
-  return marks_between_non_digits_to_commas(out, "-~");
+  return aside.put_back(marks_between_non_digits_to_commas(out, "-~"));
 }
 
 }  // namespace verbalist

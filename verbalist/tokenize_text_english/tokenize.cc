@@ -16,6 +16,7 @@
 #include "verbalist/tokenize_text_english/web_addresses.h"
 #include "verbalist/tokens/ascii_chars.h"
 #include "verbalist/tokens/token_tests.h"
+#include "verbalist/tokens/version_numbers.h"
 #include "verbalist/tools_english/abbrev_list.h"
 #include "verbalist/tools_english/greek_letter_dict.h"
 #include "verbalist/tools_english/month_tables.h"
@@ -114,6 +115,12 @@ bool is_number_with_ending(std::string_view token) {
   return rest == "s" || rest == "'s";
 }
 
+// A version with its revision, with any marks the driver may cut behind it: «5.3.3-1ubuntu2,».
+// It stays whole, so that it is read in its order as one number.
+bool is_version(std::string_view token) {
+  return split_version(without_trailing_marks(token)).has_value();
+}
+
 // «mid-1990s», «pre-1960s,»: a prefix joined by a hyphen to a decade. Gives the length of the
 // prefix, or 0.
 std::size_t prefix_of_decade(std::string_view token) {
@@ -125,15 +132,16 @@ std::size_t prefix_of_decade(std::string_view token) {
   return plural && is_number_with_ending(decade) ? prefix : 0;
 }
 
-// `token` cut around its runs of decimal digits, the runs kept, empty pieces dropped:
-// «21st» -> «21», «st».
+// `token` cut around its runs of decimal digits, the runs kept with the points inside them,
+// empty pieces dropped: «21st» -> «21», «st»; «2.2lbs» -> «2.2», «lbs».
 std::vector<std::string> split_at_digit_runs(std::string_view token) {
   std::vector<std::string> pieces;
   std::string current;
   bool in_digits = false;
   for (std::size_t pos = 0; pos < token.size();) {
     const std::size_t start = pos;
-    const bool digit = text::is_decimal(text::next_code_point(token, pos));
+    const bool digit =
+        text::is_decimal(text::next_code_point(token, pos)) || is_point_inside_number(token, start);
     if (digit != in_digits && !current.empty()) pieces.push_back(std::move(current));
     if (digit != in_digits) current.clear();
     in_digits = digit;
@@ -191,7 +199,7 @@ class Grouper {
       emit(token.substr(prefix + 1), i_);
       ++i_;
     } else if (!extract_letter_only(token).empty() && !extract_number_only(token).empty() &&
-               !is_number_with_ending(token)) {
+               !is_number_with_ending(token) && !is_version(token)) {
       for (auto& piece : split_at_digit_runs(token)) emit(std::move(piece), i_);
       ++i_;
     } else {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "text/unicode/pystr.h"
@@ -28,7 +29,8 @@ struct UnitForm {
 
 // Unit symbols that are also common English words. After a number such a symbol is read as a
 // unit only when it ends the phrase: «a 12 in. pipe» and «it is 12 in» are inches, but in
-// «moved in 1990 in London» and «2 in 3» a word or number follows, so "in" stays a word.
+// «moved in 1990 in London», «2 in 3» and «turned 30 in '05» a word or number follows, so
+// "in" stays a word.
 bool is_also_a_word(std::string_view key) {
   return key == "in";
 }
@@ -40,11 +42,18 @@ bool starts_dotted_abbreviation(const UnitForm& form, std::string_view s, std::s
          is_ascii_letter(s[end + 1]);
 }
 
-// Whether a word character follows byte `after` of `s`, past any white space.
+// The marks that may open what follows a word: quotes, apostrophes and opening brackets
+// («30 in '05», «30 in "the final"», «in (2019)»).
+bool opens_a_phrase(char32_t c) {
+  return std::u32string_view(U"'\"`([{\u2018\u2019\u201C").find(c) != std::u32string_view::npos;
+}
+
+// Whether a word character follows byte `after` of `s`, past any white space and opening
+// marks.
 bool word_follows(std::string_view s, std::size_t after) {
   while (after < s.size()) {
     const char32_t c = text::next_code_point(s, after);
-    if (!text::is_space(c)) return text::is_word(c);
+    if (!text::is_space(c) && !opens_a_phrase(c)) return text::is_word(c);
   }
   return false;
 }

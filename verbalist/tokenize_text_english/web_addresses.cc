@@ -4,20 +4,10 @@
 #include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
+#include "verbalist/tokens/addresses.h"
 
 namespace verbalist {
 namespace {
-
-// A web address starts a word with "http://", "https://", "//" or "www."; the marks that
-// close a sentence or a bracket after it are not its own («see www.example.com.», «<http://a>»).
-// An e-mail address is a user name of letters, digits and . _ % + -, one "@" and a domain with
-// a dot.
-const text::Regex& address_pattern() {
-  static const text::Regex kAddress{
-      R"((?<![^\s(\[{<'"])(?:https?://|//|www\.)\S*?[^\s.,;:!?)\]}>'"](?=[.,;:!?)\]}>'"]*(?!\S)))"
-      R"(|(?<![\w.%+@-])[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+(?![\w@-]))"};
-  return kAddress;
-}
 
 // The stand-ins are Yi syllables: letters to every rewrite, and in no table of the chain.
 constexpr char32_t kFirstStandIn = 0xA000;
@@ -27,12 +17,6 @@ std::string stand_in(std::size_t index) {
   std::string s;
   text::append_utf8(s, kFirstStandIn + static_cast<char32_t>(index));
   return s;
-}
-
-// Every address holds one of these: most lines need no search.
-bool may_hold_address(std::string_view s) {
-  return s.find('@') != std::string_view::npos || s.find("//") != std::string_view::npos ||
-         s.find("www.") != std::string_view::npos;
 }
 
 bool holds_stand_in_letter(std::string_view line) {

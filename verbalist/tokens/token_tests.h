@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "verbalist/tokens/ascii_chars.h"
+
 namespace verbalist {
 
-// The marks the dispatch may cut off the end of a token before reading it: these, and the
-// marks that close a bracket or a quotation.
-inline constexpr std::string_view acceptable_puncs = " !',.-?~";
+// The marks the dispatch may cut off the end of a token before reading it: these, the colon
+// that introduces what follows («Step 1:», «Options:»), and the marks that close a bracket or
+// a quotation.
+inline constexpr std::string_view acceptable_puncs = " !',.-?~:";
 inline constexpr std::string_view closing_marks = ")]}\"";
 
 constexpr bool is_trailing_mark(char c) {
@@ -22,6 +25,13 @@ constexpr bool is_trailing_mark(char c) {
 constexpr std::string_view without_trailing_marks(std::string_view token) {
   while (!token.empty() && is_trailing_mark(token.back())) token.remove_suffix(1);
   return token;
+}
+
+// Whether byte `pos` of `token` is a point with an ASCII digit on each side: the point of a
+// number («2.2lbs», «1.17.x»), which a cut at the digit runs would leave as a full stop.
+constexpr bool is_point_inside_number(std::string_view token, std::size_t pos) {
+  return token[pos] == '.' && pos > 0 && pos + 1 < token.size() && is_ascii_digit(token[pos - 1]) &&
+         is_ascii_digit(token[pos + 1]);
 }
 
 // The runs of ASCII letters of `string`, joined by single blanks; every other character only

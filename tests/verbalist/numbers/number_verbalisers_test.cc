@@ -121,9 +121,32 @@ TEST(Decimal, ReadsTheDigitsAfterThePointOneByOne) {
                       {"101.1", "one hundred one point one"},
                       {"12", "twelve"},
                       {"5.", "five point"},
-                      {"1.2.3", "one point two three"},
+                      {"1.2.3", "one point two point three"},
                       {"1.5-2", "minus one point five two"},
                       {"12a3.4b", "one hundred twenty three point four a"},
+                  });
+}
+
+// Every point is heard, so that «1.5.2» is not taken for 1.52; a version's epoch and revision
+// are read in their order, and its hyphen is no minus.
+TEST(Decimal, ReadsEveryPointAndTheWholeOfAVersion) {
+  expect_readings(verbalisers::decimal,
+                  {
+                      {"1.5.2", "one point five point two"},
+                      {"8.2.0289", "eight point two point o two eight nine"},
+                      {"9.0.2", "nine point o point two"},
+                      {".5.2", "point five point two"},
+                      {"1..5", "one point five"},  // a run of points is one point
+                      {"1.2.", "one point two point"},
+                      {"1.17.x", "one point one seven point x"},
+                      {"9.0.2-1", "nine point o point two dash one"},
+                      {"2:1.8.4-2", "two colon one point eight point four dash two"},
+                      {"2:1.8.4", "two colon one point eight point four"},
+                      {"1:2.0-10", "one colon two point zero dash ten"},
+                      {"5.3.3-1ubuntu2", "five point three point three dash one ubuntu two"},
+                      {"1.2.3-0.1", "one point two point three dash zero point one"},
+                      {"1.5-2", "minus one point five two"},  // one point and no epoch: no version
+                      {"1.2.3-", "minus one point two point three"},
                   });
 }
 

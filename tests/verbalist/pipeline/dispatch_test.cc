@@ -65,6 +65,8 @@ TEST(Predict, CutsEveryTrailingMarkAndPutsThemBack) {
       {"PUNCT", "-", "-"},
       {"PUNCT", ".]", ".]"},
       {"PLAIN", "x~", "axe~"},
+      {"CARDINAL", "5:", "five:"},  // a colon is cut too
+      {"PUNCT", ":", ":"},
       {"CARDINAL", "fail.]", "fail.]"},  // unread: as written
   };
   for (const auto& c : kCases) {

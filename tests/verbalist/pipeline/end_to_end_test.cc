@@ -323,6 +323,35 @@ TEST(EndToEnd, ReadsTheDatesNumbersAndHeadingsOfOtherGenres) {
   expect_spoken(cases);
 }
 
+// Software documentation: e-mail addresses in changelog trailers, version numbers with every
+// point, package versions with their revision and epoch, and "in" before a quoted word.
+TEST(EndToEnd, ReadsTheAddressesAndVersionsOfSoftwareDocumentation) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  const SpokenCase cases[] = {
+      {"-- Jane Roe <frodo@debian.org>  Tue, 26 Jan 2021 10:05:25 +0200",
+       "-, Jane Roe < eff ar o dee o at dee ee bee ai aey en dot o ar gee > Tue, the twenty "
+       "sixth of january twenty twenty one ten hours five minutes and twenty five seconds plus o "
+       "two o o\n"},
+      {"<gnarlson@debian.org>",
+       "< gee en aey ar aell ass o en at dee ee bee ai aey en dot o ar gee >\n"},
+      {"Author: Jane Roe <memsize@videotron.ca>",
+       "Author, Jane Roe < am ee am ass ai zett ee at vee ai dee ee o tee ar o en dot see aey >\n"},
+      {"Version: 1.5.2", "Version, one point five point two\n"},
+      {"Patch 8.2.0289", "Patch eight point two point o two eight nine\n"},
+      {"1.2.3", "one point two point three\n"},
+      {"When: 1.17.x", "When, one point one seven axe\n"},
+      {"2.2lbs", "two point two pounds\n"},
+      {"libglu (9.0.2-1) unstable; urgency=medium",
+       "libglu, nine point o point two dash one, unstable, urgency equals medium\n"},
+      {"She turned 30 in '05.", "She turned thirty in o five.\n"},
+      {"He scored 30 in \"the final\".", "He scored thirty in the final.\n"},
+      {"a 12 in. pipe", "a twelve inches. pipe\n"},
+      {"it is 12 in", "it is twelve inches\n"},
+  };
+  expect_spoken(cases);
+}
+
 TEST(EndToEnd, CompletesALongText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   std::string text;

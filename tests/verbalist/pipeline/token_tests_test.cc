@@ -3,6 +3,7 @@
 
 #include "text/errors.h"
 #include "verbalist/tokens/token_tests.h"
+#include "verbalist/tokens/version_numbers.h"
 
 namespace verbalist {
 namespace {
@@ -79,6 +80,35 @@ TEST(IsBracketedNumber, AnOpeningSquareBracketRightBeforeADigit) {
   for (auto other : {"[", "[a1]", "1720]", "{3}", "([5"}) {
     EXPECT_FALSE(is_bracketed_number(other)) << other;
   }
+}
+
+// A version is taken apart only when it has an epoch, or a revision after two or more points.
+TEST(SplitVersion, NeedsAnEpochOrARevisionAfterTwoPoints) {
+  struct VersionCase {
+    std::string_view token, epoch, number, revision;
+  };
+  constexpr VersionCase kVersions[] = {
+      {"9.0.2-1", "", "9.0.2", "1"},
+      {"2:1.8.4-2", "2", "1.8.4", "2"},
+      {"2:1.8", "2", "1.8", ""},
+      {"5.3.3-1ubuntu2", "", "5.3.3", "1ubuntu2"},
+  };
+  for (const auto& v : kVersions) {
+    const auto parts = split_version(v.token);
+    ASSERT_TRUE(parts) << v.token;
+    EXPECT_EQ(parts->epoch, v.epoch) << v.token;
+    EXPECT_EQ(parts->number, v.number) << v.token;
+    EXPECT_EQ(parts->revision, v.revision) << v.token;
+  }
+  for (const std::string_view no : {"1.5-2", "1.2.3", "10:30", "1.2.3-", "1.2.3-1,", "v1.2.3-1"}) {
+    EXPECT_FALSE(split_version(no)) << no;
+  }
+}
+
+TEST(RevisionHyphens, FindsTheHyphenAfterAVersionOnly) {
+  EXPECT_EQ(revision_hyphens("pkg (9.0.2-1) and 2:1.8-2, 1.5-2 x"),
+            (std::vector<std::size_t>{10, 23}));
+  EXPECT_EQ(revision_hyphens("11.2.3-x 1.2.3--4 1.2.3-"), (std::vector<std::size_t>{6}));
 }
 
 }  // namespace

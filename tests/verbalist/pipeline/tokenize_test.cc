@@ -91,6 +91,9 @@ TEST(GroupTokens, CutsWordsMixingLettersAndDigits) {
       {"1990s.] 21st\")", "1990s.]|21st\")"},  // closing marks too
       {"21sts 3rdly s21st 1990S 5x 1990ss", "21|sts|3|rdly|s|21|st|1990|S|5|x|1990|ss"},
       {"Hello. (5) ٣x", "Hello.|(5)|٣|x"},
+      // a point between digits stays in the number, and a version with its revision whole
+      {"1.17.x v1.2.3 a1.b2", "1.17|.x|v|1.2.3|a|1|.b|2"},
+      {"5.3.3-1ubuntu2, 2:1.8.4-2", "5.3.3-1ubuntu2,|2:1.8.4-2"},
       // a decade after a prefix and a hyphen stays whole, and the hyphen goes
       {"the mid-1990s, pre-1960's.", "the|mid|1990s,|pre|1960's."},
       {"mid-1990 mid-90th x-1990ss",

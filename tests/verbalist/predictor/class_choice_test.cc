@@ -1,10 +1,11 @@
 // The class a token takes from its class scores: the highest, but ELECTRONIC only for a token
-// with an address mark.
+// with an address mark, and always for a whole address.
 #include "verbalist/predict_class_english/class_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "verbalist/predict_class_english/predict_class.h"
@@ -14,21 +15,24 @@ namespace {
 
 constexpr std::size_t kPlain = 0, kDate = 2, kCardinal = 4, kElectronic = 11;
 
-// ELECTRONIC first, DATE second, PLAIN third.
-std::array<float, 16> electronic_first() {
+struct Case {
+  std::string_view token;
+  std::size_t chosen;
+};
+
+// The scores of ELECTRONIC, DATE and PLAIN as given, every other class far below.
+void expect_chosen(float electronic, float date, float plain, std::span<const Case> cases) {
   std::array<float, 16> scores{};
   scores.fill(-5);
-  scores[kElectronic] = 3;
-  scores[kDate] = 1;
-  scores[kPlain] = 0.5;
-  return scores;
+  scores[kElectronic] = electronic;
+  scores[kDate] = date;
+  scores[kPlain] = plain;
+  for (const auto& [token, chosen] : cases) {
+    EXPECT_EQ(most_probable_class(scores, token), chosen) << token;
+  }
 }
 
 TEST(MostProbableClass, ElectronicNeedsAnAddressMark) {
-  struct Case {
-    std::string_view token;
-    std::size_t chosen;
-  };
   constexpr Case kCases[] = {
       {"example.com", kElectronic},
       {"a/b", kElectronic},
@@ -42,11 +46,30 @@ TEST(MostProbableClass, ElectronicNeedsAnAddressMark) {
       {"6-inch", kDate},
       {"HTTP", kDate},
       {"", kDate},
+      // A mark the dispatch cuts off the end is not read as part of the token.
+      {"production_publication:", kDate},
+      {"end.", kDate},
+      {"word)", kDate},
+      {"a.b.", kElectronic},
   };
-  const auto scores = electronic_first();
-  for (const auto& [token, chosen] : kCases) {
-    EXPECT_EQ(most_probable_class(scores, token), chosen) << token;
-  }
+  expect_chosen(3, 1, 0.5, kCases);  // ELECTRONIC first, DATE second
+}
+
+TEST(MostProbableClass, AWholeAddressIsElectronicWhateverTheScores) {
+  constexpr Case kCases[] = {
+      {"frodo@debian.org", kElectronic},
+      {"memsize@videotron.ca", kElectronic},
+      {"info@example.org.", kElectronic},  // the dispatch cuts the full stop
+      {"http://example.com/a-b", kElectronic},
+      {"www.example.com,", kElectronic},
+      {"//cdn.example.com/x.js", kElectronic},
+      // Not one whole address: the scores decide.
+      {"<frodo@debian.org>", kPlain},
+      {"me@home", kPlain},
+      {"opensecrets.org", kPlain},
+      {"see:www.a.com", kPlain},
+  };
+  expect_chosen(-9, 1, 3, kCases);  // PLAIN first, ELECTRONIC last
 }
 
 TEST(MostProbableClass, TakesTheHighestScoreAndTheFirstAmongEquals) {

@@ -62,6 +62,14 @@ TEST(FixDashAndTilde, RangesBetweenNumbersOtherDashesAsCommas) {
       {"a - b", "a, b"},
       {"x-y-z", "x, y, z"},
       {"x -5", "x -5"},  // a digit follows the dash
+      // the hyphen after a number with two or more points, or after an epoch, starts a
+      // revision
+      {"libglu, 9.0.2-1, unstable", "libglu, 9.0.2-1, unstable"},
+      {"libx11, 2:1.8.4-2, unstable", "libx11, 2:1.8.4-2, unstable"},
+      {"a 2:1.8-2 b", "a 2:1.8-2 b"},
+      {"pkg 5.3.3-1ubuntu2 x", "pkg 5.3.3-1ubuntu2 x"},
+      {"see 1.2.3-4 or 3-4 x", "see 1.2.3-4 or 3 to 4 x"},  // the same spot elsewhere is a range
+      {"a 1.5-2 b", "a 1.5 to 2 b"},                        // one point: a range
   };
   expect_rewrites(fix_dash_and_tilde_btwn_two_nums, kCases);
 }

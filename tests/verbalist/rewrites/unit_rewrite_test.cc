@@ -28,7 +28,7 @@ TEST(UnitTables, KeysAreUniqueAndKeptInTheirOrder) {
   const Shape kShapes[] = {
       {units_dict_special(), 66, {"$/kg", "dollars per kilogram"}, {"°ra", "degrees rankine"}},
       {units_dict_case_sensitive(), 40, {"MJ", "megajoules"}, {"g", "grams"}},
-      {units_dict(), 141, {"btu", "British thermal unit"}, {"å", "angstroms"}},
+      {units_dict(), 142, {"btu", "British thermal unit"}, {"å", "angstroms"}},
   };
   for (const Shape& shape : kShapes) {
     ASSERT_EQ(shape.table.size(), shape.size);
@@ -125,6 +125,11 @@ TEST(NormalizeWithDictionary, GeneralTable) {
       {"He moved in 1990 in London.", "He moved in 1990 in London."},
       {"2 in 3", "2 in 3"},
       {"5 in the box", "5 in the box"},
+      {"She turned 30 in '05.", "She turned 30 in '05."},  // past quotes and brackets too
+      {"He scored 30 in \"the final\".", "He scored 30 in \"the final\"."},
+      {"born 30 in (2019)", "born 30 in (2019)"},
+      {"it was \u201C12 in\u201D", "it was \u201C12 inches\u201D"},
+      {"a (12 in) pipe", "a (12 inches) pipe"},  // a closing bracket ends the phrase
       {"5 μm", "5 micrometers"},
       {"5 ΜN", "5 micronewtons"},  // the capital form of "μN"
       {"5 μN", "5 μN"},            // written in mixed case: no form of any key

@@ -22,6 +22,7 @@ TEST(Measure, ReadsAnAmountAndItsUnits) {
                                             {"5 km", "five kilometers"},
                                             {"5KG", "five kilograms"},
                                             {"5LB", "five pounds"},
+                                            {"2.2lbs", "two point two pounds"},
                                             {"5USgal", "five U S gallons"},
                                             {"5 US gal", "five"},  // "us" and "gal" are no keys
                                             {"5μN", "five micronewtons"},
@@ -77,7 +78,7 @@ TEST(Measure, DropsUnitsThatOnlyOtherTablesKnow) {
                                             {"5m²", "five"},
                                             {"5km/h", "five"},
                                             {"5KM", "five"},  // keeps its case: no key
-                                            {"5lbs", "five"},
+                                            {"5yds", "five"},
                                             {"5km5.5", "five"},
                                         });
 }

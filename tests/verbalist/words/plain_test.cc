@@ -62,6 +62,10 @@ TEST(Plain, ReadsOtherMixesPieceByPiece) {
           {"a1\u0663", "a one"},  // one run of two scripts; cardinal reads its ASCII digit
           {"a1²", kFail},         // superscript digits have no cardinal reading
           {"x\u0663a1", kFail},
+          // a point between digits is the number's, not a full stop
+          {"v1.2.3", "v one point two point three"},
+          {"5.3.3-1ubuntu2", " five point three point three - one ubuntu two"},
+          {"a1.b2", "a one .b two"},
       });
 }
 
