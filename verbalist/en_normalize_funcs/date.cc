@@ -60,7 +60,7 @@ Reading read_by_segment_count(std::string_view token, Segments& seg) {
     case 1:
       return read_one_segment(token, seg[0]);
     case 2:
-      return read_two_segments(seg);
+      return read_two_segments(token, seg);
     case 3:
       return read_three_segments(seg);
     case 4:

@@ -100,6 +100,22 @@ TEST(TwoSegmentDate, ReadsPluralYearsAndDaysBeforeAMonth) {
   });
 }
 
+TEST(TwoSegmentDate, ReadsAMonthNumberSlashDayMonthFirst) {
+  expect_readings({
+      {"01/06", "january sixth"},
+      {"12/25", "december twenty fifth"},
+      {"7/4", "july fourth"},
+      {"2/22", "february twenty second"},
+      // No month number, no day, a day past 31, a three-digit day or no slash: unread.
+      {"13/01", kFail},
+      {"0/0", kFail},
+      {"12/00", kFail},
+      {"01/32", kFail},
+      {"01/006", kFail},
+      {"01-06", kFail},
+  });
+}
+
 TEST(TwoSegmentDate, ReadsAMonthOrWordBeforeADayOrYear) {
   expect_readings({
       // A month abbreviation and an apostrophe year.

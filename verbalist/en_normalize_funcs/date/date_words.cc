@@ -1,6 +1,7 @@
 // The shared pieces of the date readings. Tested through the readings, in
 // tests/verbalist/date/.
 #include "verbalist/en_normalize_funcs/date/date_words.h"
+#include <algorithm>
 
 #include <array>
 #include <utility>
@@ -41,6 +42,10 @@ bool begins_with_digit(std::string_view s) {
 }
 bool begins_with_letter(std::string_view s) {
   return !s.empty() && is_ascii_letter(s[0]);
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit);
 }
 
 std::string first_digit_run(std::string_view s) {

@@ -18,6 +18,8 @@ using Reading = std::optional<std::string>;
 
 bool begins_with_digit(std::string_view s);
 bool begins_with_letter(std::string_view s);
+// Not empty, and ASCII digits only.
+bool all_digits(std::string_view s);
 
 // The first run of ASCII digits or letters; IndexError when there is none, as findall()[0].
 std::string first_digit_run(std::string_view s);

@@ -11,12 +11,6 @@
 namespace verbalist::dates {
 namespace {
 
-bool all_digits(std::string_view s) {
-  for (const char c : s)
-    if (!is_ascii_digit(c)) return false;
-  return !s.empty();
-}
-
 // A short year with a leading zero, digit by digit: «05» -> «o five».
 std::string with_digit_year(std::string_view head, std::string_view year) {
   return hyphens_to_blanks(spoken({head, text::digits_to_words(year)}));

@@ -11,8 +11,8 @@ namespace verbalist::dates {
 
 // «Jan05», «1990», «500», «1990s».
 Reading read_one_segment(std::string_view token, const std::string& segment);
-// «5 Jan», «Jan 5», «Jan '09», «January 2009», «1990’s».
-Reading read_two_segments(Segments& seg);
+// «5 Jan», «Jan 5», «Jan '09», «January 2009», «1990’s», «01/06».
+Reading read_two_segments(std::string_view token, Segments& seg);
 // Three segments: led by a word (below) or by a number.
 Reading read_three_segments(Segments& seg);
 // «Sun 5th Jan», «Jan 5 2009», «January the 5th»; the first segment begins with a letter.

@@ -53,6 +53,17 @@ std::string number_words(std::string_view segment) {
   return without_ands(hyphens_to_blanks(words));
 }
 
+// «01/06», «12/25»: a month number, a slash and a day, as calendars write them; read month
+// first, as the all-numeric dates of three segments are. Anything else stays unread.
+Reading month_slash_day(std::string_view token, const std::string& month_number,
+                        const std::string& day) {
+  if (token.find('/') == std::string_view::npos || !all_digits(day) || day.size() > 2)
+    return std::nullopt;
+  const auto month = month_num_name(month_number);
+  if (!month || day == "0" || day == "00" || !value_at_most(day, 31)) return std::nullopt;
+  return hyphens_to_blanks(spoken({*month, ordinal_of(day)}));
+}
+
 }  // namespace
 
 Reading read_one_segment(std::string_view token, const std::string& segment) {
@@ -78,14 +89,14 @@ Reading read_one_segment(std::string_view token, const std::string& segment) {
   return std::nullopt;
 }
 
-Reading read_two_segments(Segments& seg) {
+Reading read_two_segments(std::string_view token, Segments& seg) {
   std::string& first = seg[0];
   std::string& second = seg[1];
   if (second == "s") return hyphens_to_blanks(year_text(yearpluss(first)));
 
   if (begins_with_digit(first)) {  // a day, then a month or another word
     first = first_digit_run(first);
-    if (!begins_with_letter(second)) return std::nullopt;
+    if (!begins_with_letter(second)) return month_slash_day(token, first, second);
     second = lower_letter_run(second);
     if (const auto month = month_sim_name(second))
       return hyphens_to_blanks(spoken({"the", ordinal_of(first), "of", *month}));
