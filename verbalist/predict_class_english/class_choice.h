@@ -12,12 +12,17 @@ namespace verbalist {
 // does. A mark the dispatch cuts is not read as part of the token («production_publication:»).
 bool holds_address_mark(std::string_view token);
 
+// Whether `token`, before the marks the dispatch cuts, is digits with points or commas and at
+// most a leading minus: no currency sign, code or word.
+bool is_bare_number(std::string_view token);
+
 // The index of the highest of the sixteen class scores (the first among equals), with two
-// exceptions for ELECTRONIC. A token that is one whole address as the tokenizer finds them
-// (addresses.h) takes ELECTRONIC whatever the scores: read as words, «frodo@debian.org» would
-// come out as «frodoatdebian.org». A token without an address mark passes ELECTRONIC over for
+// exceptions for ELECTRONIC and one for MONEY. A token that is one whole address as the tokenizer
+// finds them (addresses.h) takes ELECTRONIC whatever the scores: read as words, «frodo@debian.org»
+// would come out as «frodoatdebian.org». A token without an address mark passes ELECTRONIC over for
 // the next: read letter by letter, a word the model mistook for an address is lost to the
-// listener.
+// listener. A bare number passes MONEY over: with no currency to name, «10.1» would be read
+// «ten and ten cents».
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token);
 
 }  // namespace verbalist

@@ -72,6 +72,18 @@ TEST(MostProbableClass, AWholeAddressIsElectronicWhateverTheScores) {
   expect_chosen(-9, 1, 3, kCases);  // PLAIN first, ELECTRONIC last
 }
 
+TEST(MostProbableClass, ABareNumberIsNoAmountOfMoney) {
+  constexpr std::size_t kDecimal = 6, kMoney = 8;
+  std::array<float, 16> scores{};
+  scores.fill(-5);
+  scores[kMoney] = 3;
+  scores[kDecimal] = 1;
+  for (const std::string_view bare : {"10.1", "72.1,", "1,000", "-5", "1.2."})
+    EXPECT_EQ(most_probable_class(scores, bare), kDecimal) << bare;
+  for (const std::string_view amount : {"$10.1", "5 dollars", "€5m", "10.1USD", "-", "."})
+    EXPECT_EQ(most_probable_class(scores, amount), kMoney) << amount;
+}
+
 TEST(MostProbableClass, TakesTheHighestScoreAndTheFirstAmongEquals) {
   std::array<float, 16> scores{};
   scores[kCardinal] = 2;
