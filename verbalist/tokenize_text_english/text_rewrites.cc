@@ -103,6 +103,12 @@ std::string fix_x(std::string_view line) {
   return kTimes.sub(line, " by ");
 }
 
+// «8*7» -> «8 times 7»: read as one number, the second factor was lost («eight's»).
+std::string fix_products(std::string_view line) {
+  static const text::Regex kProduct{R"((?<=\d) *\* *(?=\d))"};
+  return kProduct.sub(line, " times ");
+}
+
 // «5pm» -> «5 P.M.». Only all-small or all-capital forms are read, and only as a whole word:
 // «3 amps» and «5 among» keep their words.
 std::string fix_AM_PM(std::string_view line) {

@@ -10,6 +10,7 @@ namespace verbalist {
 std::string replace_colons(std::string_view line);
 std::string fix_slashes(std::string_view line);
 std::string fix_x(std::string_view line);
+std::string fix_products(std::string_view line);
 std::string fix_quotations(std::string_view line);
 std::string fix_AM_PM(std::string_view line);
 std::string fix_foreign_chars(std::string_view line);

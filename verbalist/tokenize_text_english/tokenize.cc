@@ -365,6 +365,7 @@ std::string run_rewrite_chain(std::string_view line) {
   s = _normalize_with_dictionary(s, units_dict());
   s = fix_slashes(s);
   s = fix_x(s);
+  s = fix_products(s);
   s = fix_quotations(s);
   s = fix_AM_PM(s);
   s = fix_foreign_chars(s);

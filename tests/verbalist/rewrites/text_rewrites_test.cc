@@ -34,6 +34,14 @@ TEST(FixX, TimesSignBetweenNumbersIsRead) {
   expect_rewrites(fix_x, kCases);
 }
 
+TEST(FixProducts, StarBetweenNumbersIsTimes) {
+  constexpr RewriteCase kCases[] = {
+      {"8*7", "8 times 7"}, {"8 * 7", "8 times 7"}, {"* 10.1", "* 10.1"},
+      {"a*b", "a*b"},       {"2**", "2**"},
+  };
+  expect_rewrites(fix_products, kCases);
+}
+
 TEST(FixAmPm, AllSmallOrAllCapitalAfterANumber) {
   constexpr RewriteCase kCases[] = {
       {"5pm", "5 P.M."},
