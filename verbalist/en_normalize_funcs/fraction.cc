@@ -96,6 +96,8 @@ std::string denominator_words(const text::BigInt& d, const text::BigInt& n) {
   if (d.digits == "4") return one ? " quarter" : " quarters";
   if (d.digits == "2") return n.is_zero() || one ? " half" : " halves";
   if (d.digits == "1") return " over one";
+  // "zeroths" is no English word: «0/0» is «zero over zero».
+  if (d.is_zero()) return " over zero";
   std::string words(1, ' ');
   words += text::fix_number_words(text::ordinal_words(d));
   if (!one) words += "s";
