@@ -30,12 +30,13 @@ TEST(NumberLedThreeSegmentDate, ReadsADayAMonthAndAYear) {
       {"2005 Jan 5th", "the fifth of january two thousand five"},
       {"2005 Jan '05", "the fifth of january two thousand five"},
       {"2005 Jan th", kFail},
-      // Rows 8 to 10: any other word second.
+      // Rows 8 to 10: any other word second; a full month name after a year reads as rows 6 and 7.
       {"5 January 05", "the fifth of january o five"},
       {"5 Janvier 05", "the fifth of janvier o five"},
       {"5 January 99", "the fifth of january nineteen ninety nine"},
       {"21 January 2005", "the twenty first of january two thousand five"},
-      {"2005 January 5", "the two thousand and fifth of january five"},
+      {"2005 January 5", "the fifth of january two thousand five"},
+      {"1862 September 22", "the twenty second of september eighteen sixty two"},
       {"5 January '05", kFail},
   });
 }

@@ -38,11 +38,13 @@ Reading number_then_word(Segments& seg) {
   std::string& second = seg[1];
   std::string& third = seg[2];
   second = lower_letter_run(second);
-  if (const auto month = month_sim_name(second)) {
-    if (value_at_most(first, 31)) return day_month_year(first, *month, third);
-    // A year first: «2005 Jan 5», «2005 Jan 5th».
+  const auto month = month_sim_name(second);
+  if (month && value_at_most(first, 31)) return day_month_year(first, *month, third);
+  // A year first: «2005 Jan 5», «2005 Jan 5th», «1862 September 22» (a full name too: the year
+  // is no day).
+  if (month || (is_month_full(second) && !value_at_most(first, 31))) {
     const std::string day = all_digits(third) ? third : first_digit_run(third);
-    return with_year(spoken({"the", ordinal_of(day), "of", *month}), first);
+    return with_year(spoken({"the", ordinal_of(day), "of", month ? *month : second}), first);
   }
   if (!begins_with_digit(third)) return std::nullopt;
   third = first_digit_run(third);
