@@ -27,6 +27,16 @@ bool holds_stand_in_letter(std::string_view line) {
   return false;
 }
 
+// Where the text of a link «[text](address)» ends once the chain has taken its parenthesis
+// away («[text]address», «text]address» when the text has blanks), or npos when the piece is
+// no such link.
+std::size_t link_text_end(std::string_view piece) {
+  const std::size_t text_end = piece.find(']') + 1;
+  if (text_end == 0 || text_end >= piece.size()) return std::string_view::npos;
+  const auto address = address_pattern().search(piece.substr(text_end));
+  return address && address->start() == 0 ? text_end : std::string_view::npos;
+}
+
 }  // namespace
 
 AddressesSetAside::AddressesSetAside(std::string_view line) : line_(line) {
@@ -50,18 +60,21 @@ std::string AddressesSetAside::put_back(std::string_view rewritten) const {
 }
 
 bool holds_address(std::string_view piece) {
-  return may_hold_address(piece) && address_pattern().search(piece).has_value();
+  return may_hold_address(piece) &&
+         (address_pattern().search(piece).has_value() || link_text_end(piece) != piece.npos);
 }
 
 std::vector<std::string> cut_angle_brackets(std::string_view piece) {
   // The piece was searched for its address already; only one opening a bracket is searched
   // again.
-  if (!piece.starts_with('<')) return {std::string(piece)};
-  const auto address = address_pattern().search(piece);
-  if (address && address->start() == 1 && piece.front() == '<' &&
-      piece.substr(address->end()).starts_with('>')) {
-    return {"<", std::string(address->group()), std::string(piece.substr(address->end()))};
+  if (piece.starts_with('<')) {
+    const auto address = address_pattern().search(piece);
+    if (address && address->start() == 1 && piece.substr(address->end()).starts_with('>'))
+      return {"<", std::string(address->group()), std::string(piece.substr(address->end()))};
   }
+  // The text of a link and its address are read apart.
+  if (const std::size_t text_end = link_text_end(piece); text_end != piece.npos)
+    return {std::string(piece.substr(0, text_end)), std::string(piece.substr(text_end))};
   return {std::string(piece)};
 }
 

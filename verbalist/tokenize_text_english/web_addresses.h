@@ -29,7 +29,8 @@ bool holds_address(std::string_view piece);
 
 // A piece holding an address in angle brackets cut into the opening bracket, the address and
 // the closing bracket with any marks after it («<a@b.org>,» -> «<», «a@b.org», «>,»), so that
-// the address is read alone; any other piece as it is.
+// the address is read alone; a piece «[text]address» into the bracketed text and the address;
+// any other piece as it is.
 std::vector<std::string> cut_angle_brackets(std::string_view piece);
 
 }  // namespace verbalist

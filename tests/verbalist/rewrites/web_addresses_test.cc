@@ -61,6 +61,11 @@ TEST(Tokenize, CutsAngleBracketsOffAnAddress) {
       {"to <a@b.org", "to|<a@b.org"},
       {"to a@b.org>", "to|a@b.org>"},
       {"x<a@b.org>", "x<a@b.org>"},
+      // A link in brackets: its text and its address apart.
+      {"See [Autoconf](https://www.gnu.org/x/) now.",
+       "See|[Autoconf]|https://www.gnu.org/x/,|now."},
+      {"[a b](http://x.org)", "[a|b]|http://x.org,"},
+      {"[a]b http://x.org", "[a]b|http://x.org"},
   });
 }
 
