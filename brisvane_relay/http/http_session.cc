@@ -95,7 +95,7 @@ std::size_t note_header(char* data, std::size_t size, std::size_t count, void* s
   return line.size();
 }
 
-// Called about once a second even when nothing moves, and after every read; a non-zero result
+// Called about once a second even when nothing moves, and as bytes arrive; a non-zero result
 // ends the transfer.
 int check_stall(void* state, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
   auto& transfer = *static_cast<Transfer*>(state);
