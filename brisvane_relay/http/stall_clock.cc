@@ -12,7 +12,6 @@ void StallClock::header_line(std::string_view line, std::optional<std::uint64_t>
     interim_ = space != std::string_view::npos && line.substr(space + 1).starts_with('1');
     status_seen_ = true;
     head_complete_ = false;
-    unconfirmed_.reset();
   } else if (line == "\r\n" || line == "\n") {
     head_complete_ = !interim_;
     // After an interim reply another head follows, its kind again unknown.
@@ -28,16 +27,8 @@ bool StallClock::stalled(std::int64_t sent, std::optional<std::uint64_t> receive
     last_moved_ = now;
   }
   // Bytes received once the final head has ended are body bytes, which count once decoded.
-  if (received_more(received) && !head_complete_) {
-    if (!status_seen_) {
-      unconfirmed_ = now;
-    } else if (!interim_) {
-      last_moved_ = now;
-    }
-  }
-  const Clock::time_point last =
-      unconfirmed_ && *unconfirmed_ > last_moved_ ? *unconfirmed_ : last_moved_;
-  return now - last > timeout_;
+  if (received_more(received) && status_seen_ && !interim_ && !head_complete_) last_moved_ = now;
+  return now - last_moved_ > timeout_;
 }
 
 bool StallClock::received_more(std::optional<std::uint64_t> received) {

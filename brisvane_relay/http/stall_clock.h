@@ -3,9 +3,10 @@
 // bytes. Interim replies ("102 Processing") and compressed bytes that decode to nothing do not,
 // so they cannot hold a request open.
 // libcurl passes the head on a whole line at a time, so the bytes of a line still arriving are
-// seen in the system's count of bytes received (see open_sockets.h). Until a head's
-// status line is whole it is not known whether the head is an interim one: its bytes count for
-// the time being, and no longer once the line shows a 1xx status.
+// seen in the system's count of bytes received (see open_sockets.h). Until a head's status
+// line is whole it is not known whether the head is an interim one, so the bytes of a status
+// line count only once it shows a final status: a 1xx reply sent a byte at a time cannot hold
+// a request open either.
 // Tested by tests/brisvane_relay/stall_clock_test.cc.
 #pragma once
 
@@ -44,8 +45,6 @@ class StallClock {
 
   std::chrono::milliseconds timeout_;
   Clock::time_point last_moved_;
-  // When bytes of a status line not yet whole last arrived.
-  std::optional<Clock::time_point> unconfirmed_;
   std::optional<std::uint64_t> received_;
   std::int64_t sent_ = 0;
   bool status_seen_ = false;  // the head being read has shown its status line

@@ -295,10 +295,11 @@ TEST_F(Hardened, WaitsForASlowReplyThatKeepsMoving) {
          }
        },
        {"googlev2"}},
-      {"a status line and a header line a byte every 100 ms",
+      {"two header lines a byte every 100 ms",
        [&](int c) {
-         if (!send_bytewise(c, "HTTP/1.1 200 OK\r\n", 100ms)) return;
+         if (!send_all(c, "HTTP/1.1 200 OK\r\n")) return;
          if (!send_bytewise(c, "X-Padding: abcdef\r\n", 100ms)) return;
+         if (!send_bytewise(c, "X-Trace: 0123456\r\n", 100ms)) return;
          send_all(
              c, "Content-Type: application/json\r\n" + length + "Connection: close\r\n\r\n" + body);
        },

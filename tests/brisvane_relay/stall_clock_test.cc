@@ -1,5 +1,6 @@
 // The stall timeout's rules of progress, on a clock the test moves: header bytes count as they
-// arrive, those of an interim reply never, and body bytes only once decoded.
+// arrive, those of an interim reply never (nor of a status line not yet whole), and body bytes
+// only once decoded.
 #include "brisvane_relay/http/stall_clock.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,11 @@ class StallClockTest : public testing::Test {
 };
 
 TEST_F(StallClockTest, CountsEachByteOfAHeadAsItArrives) {
-  EXPECT_FALSE(look(0ms));
-  // A status line and a header line, each a byte every 350 ms: far longer than the timeout.
-  for (int i = 0; i < 16; ++i) EXPECT_FALSE(look(350ms, 1)) << i;
   line("HTTP/1.1 200 OK\r\n");
-  for (int i = 0; i < 47; ++i) EXPECT_FALSE(look(350ms, 1)) << i;
+  // Two header lines, each a byte every 350 ms: far longer than the timeout.
+  for (int i = 0; i < 46; ++i) EXPECT_FALSE(look(350ms, 1)) << i;
+  line("X-Request-Id: 0123456789abcdef0123456789abcde\r\n");
+  for (int i = 0; i < 15; ++i) EXPECT_FALSE(look(350ms, 1)) << i;
   line("X-Padding: abc\r\n");
   EXPECT_FALSE(look(900ms));
   EXPECT_TRUE(look(200ms));
@@ -54,15 +55,15 @@ TEST_F(StallClockTest, NeverCountsTheBytesOfAnInterimReply) {
   EXPECT_TRUE(look(200ms));  // 1.1 s after the last byte that counted
 }
 
-TEST_F(StallClockTest, StopsCountingAStatusLineOnceItShowsAnInterimReply) {
+// Whether a head is an interim reply shows only once its status line is whole.
+TEST_F(StallClockTest, CountsTheBytesOfAStatusLineOnlyOnceItShowsAFinalReply) {
   EXPECT_FALSE(look(0ms));
-  // Bytes of a status line, not yet whole, count for the time being ...
-  EXPECT_FALSE(look(800ms, 5));
-  EXPECT_FALSE(look(700ms));
-  // ... and no longer once the line shows a 1xx status, nor do the lines of its head.
-  now_ += 100ms;
-  line("HTTP/1.1 100 Continue\r\n");
-  EXPECT_TRUE(look(0ms));
+  EXPECT_FALSE(look(600ms, 5));
+  EXPECT_TRUE(look(500ms, 5));
+  line("HTTP/1.1 200 OK\r\n");
+  EXPECT_FALSE(look(0ms));
+  EXPECT_FALSE(look(900ms, 1));
+  EXPECT_FALSE(look(900ms, 1));
 }
 
 TEST_F(StallClockTest, CountsBodyBytesOnlyOnceDecodedAndBytesSentAsTheyGo) {
