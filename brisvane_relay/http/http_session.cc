@@ -12,8 +12,10 @@
 
 #include "brisvane_relay/environment.h"
 #include "brisvane_relay/http/http_errors.h"
+#include "brisvane_relay/http/open_sockets.h"
 #include "brisvane_relay/http/redirect_policy.h"
 #include "brisvane_relay/http/run_deadline.h"
+#include "brisvane_relay/http/stall_clock.h"
 #include "brisvane_relay/http/url_parts.h"
 
 namespace brisvane_relay::http {
@@ -58,20 +60,12 @@ constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
 constexpr int kMaxRedirects = 30;
 
 // What the callbacks of one transfer share: the body so far, and when the answer last moved.
-// Only what brings the answer nearer counts as moving: decoded body bytes, the lines of the
-// final head and bytes sent. Compressed bytes that decode to nothing and interim replies
-// ("102 Processing") do not, so they cannot hold a request open.
 struct Transfer {
   std::string& body;
-  std::chrono::milliseconds stall_timeout;
-  std::chrono::steady_clock::time_point last_moved = std::chrono::steady_clock::now();
-  curl_off_t uploaded = 0;
-  bool interim = false;        // the head being read is a 1xx reply
-  bool head_complete = false;  // the final head has ended
+  const OpenSockets& sockets;
+  StallClock clock;
   bool too_large = false;
   bool stalled = false;
-
-  void moved() { last_moved = std::chrono::steady_clock::now(); }
 };
 
 // No exception may pass through libcurl's C frames: a reply past the cap, or too large to
@@ -80,7 +74,7 @@ std::size_t append_to_body(char* data, std::size_t size, std::size_t count, void
   auto& transfer = *static_cast<Transfer*>(state);
   const std::size_t n = size * count;
   if (n == 0) return 0;
-  transfer.moved();
+  transfer.clock.body_bytes(std::chrono::steady_clock::now());
   if (n > kReplyCap - transfer.body.size()) {
     transfer.too_large = true;
     return 0;
@@ -97,27 +91,16 @@ std::size_t append_to_body(char* data, std::size_t size, std::size_t count, void
 std::size_t note_header(char* data, std::size_t size, std::size_t count, void* state) {
   auto& transfer = *static_cast<Transfer*>(state);
   const std::string_view line(data, size * count);
-  if (line.starts_with("HTTP/")) {
-    const std::size_t space = line.find(' ');
-    transfer.interim = space != std::string_view::npos && line.substr(space + 1).starts_with('1');
-    transfer.head_complete = false;
-  } else if (line == "\r\n" || line == "\n") {
-    transfer.head_complete = !transfer.interim;
-  }
-  if (!transfer.interim) transfer.moved();
+  transfer.clock.header_line(line, transfer.sockets.received(), std::chrono::steady_clock::now());
   return line.size();
 }
 
-// Called about once a second even when nothing moves; a non-zero result ends the transfer.
+// Called about once a second even when nothing moves, and as bytes arrive; a non-zero result
+// ends the transfer.
 int check_stall(void* state, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
   auto& transfer = *static_cast<Transfer*>(state);
-  if (uploaded != transfer.uploaded) {
-    transfer.uploaded = uploaded;
-    transfer.moved();
-    return 0;
-  }
-  transfer.stalled =
-      std::chrono::steady_clock::now() - transfer.last_moved > transfer.stall_timeout;
+  transfer.stalled = transfer.clock.stalled(uploaded, transfer.sockets.received(),
+                                            std::chrono::steady_clock::now());
   return transfer.stalled ? 1 : 0;
 }
 
@@ -191,6 +174,7 @@ struct HttpSession::Handle {
   struct Deleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
   };
+  OpenSockets sockets;  // outlives the handle, which closes its connections at cleanup
   std::unique_ptr<CURL, Deleter> curl;
 };
 
@@ -237,7 +221,10 @@ HttpResponse HttpSession::send(std::string_view method, const std::string& url, 
   for (int redirects = 0;; ++redirects) {
     std::string location;
     HttpResponse response = perform(method, target, where, body, test_mode, location);
-    if (!is_redirect(response.status) || location.empty()) return response;
+    if (!is_redirect(response.status) || location.empty()) {
+      last_reply_address_ = std::move(where);
+      return response;
+    }
     if (redirects == kMaxRedirects) {
       throw TooManyRedirects("Maximum (" + std::to_string(kMaxRedirects) +
                              ") redirects followed (" + where + ")");
@@ -271,7 +258,8 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
   if (body != nullptr) headers.add("Content-Type: " + std::string(body->content_type));
 
   HttpResponse response;
-  Transfer transfer{response.body, request_timeout(kStallTimeout)};
+  Transfer transfer{response.body, handle_->sockets,
+                    StallClock(request_timeout(kStallTimeout), std::chrono::steady_clock::now())};
   char error_detail[CURL_ERROR_SIZE] = "";
   set(curl, CURLOPT_URL, target.c_str());
   set(curl, CURLOPT_PROTOCOLS_STR, test_mode ? "http,https" : "https");
@@ -294,6 +282,10 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
   set(curl, CURLOPT_NOPROGRESS, 0L);
   set(curl, CURLOPT_XFERINFOFUNCTION, check_stall);
   set(curl, CURLOPT_XFERINFODATA, &transfer);
+  set(curl, CURLOPT_SOCKOPTFUNCTION, OpenSockets::opened);
+  set(curl, CURLOPT_SOCKOPTDATA, &handle_->sockets);
+  set(curl, CURLOPT_CLOSESOCKETFUNCTION, OpenSockets::closed);
+  set(curl, CURLOPT_CLOSESOCKETDATA, &handle_->sockets);
   // The test server runs on this machine: no proxy stands between.
   if (test_mode) set(curl, CURLOPT_NOPROXY, "*");
   if (body != nullptr) {
@@ -313,7 +305,7 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
                         " bytes once decoded (" + where + ")");
   }
   if (transfer.stalled) {
-    throw Timeout("no byte received for " + duration_text(transfer.stall_timeout) + " (" + where +
+    throw Timeout("no byte received for " + duration_text(transfer.clock.timeout()) + " (" + where +
                   ")");
   }
   // The request's only time limit besides the connect timeout is the time left of the run, and
@@ -322,7 +314,7 @@ HttpResponse HttpSession::perform(std::string_view method, const std::string& ta
     throw_past_deadline(where);
   }
   // libcurl reports a header line longer than it holds as running out of memory.
-  if (code == CURLE_OUT_OF_MEMORY && !transfer.head_complete) {
+  if (code == CURLE_OUT_OF_MEMORY && !transfer.clock.head_complete()) {
     throw ReplyTooLarge("reply header too large (" + where + ")");
   }
   if (code != CURLE_OK) throw_for(code, error_detail, where);

@@ -32,6 +32,10 @@ class HttpSession {
   HttpResponse post_form(const std::string& url, const std::string& form);
   HttpResponse post_json(const std::string& url, const std::string& json);
 
+  // The address of the last reply as a diagnostic may show it: without its query, or for a
+  // redirect target its scheme and host only. Empty before the first reply.
+  const std::string& last_reply_address() const { return last_reply_address_; }
+
  private:
   struct Body {
     const std::string& data;
@@ -46,6 +50,7 @@ class HttpSession {
 
   struct Handle;
   std::unique_ptr<Handle> handle_;
+  std::string last_reply_address_;
 };
 
 // `url` with its scheme and host replaced by the test base URL when that is set

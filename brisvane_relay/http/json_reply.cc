@@ -85,7 +85,7 @@ long long reply_integer(const nlohmann::json& value) {
   }
   // The kind of value only: a diagnostic never quotes the reply.
   throw text::TypeError(
-      std::string("expected an integer in the reply, not ") +
+      std::string("expected an integer, not ") +
       (value.is_number() ? "a number out of range or with a fraction" : value.type_name()));
 }
 

@@ -28,16 +28,18 @@ std::string json_with_spaced_separators(const nlohmann::ordered_json& value);
 long long reply_integer(const nlohmann::json& value);
 
 // Runs `read`, which picks values out of a parsed reply, and reports a missing member as
-// KeyError, a missing element as IndexError and a value of another type as TypeError.
+// KeyError, a missing element as IndexError and a value of another type as TypeError, each
+// saying what is wrong in its own words: the library's text is no help to whoever reads the
+// diagnostic. The translator adds the service and the address (see translator.h).
 template <typename Read>
 auto read_reply(Read&& read) {
   try {
     return std::forward<Read>(read)();
   } catch (const nlohmann::json::out_of_range& e) {
-    if (e.id == 401) throw text::IndexError(e.what());
-    throw text::KeyError(e.what());
-  } catch (const nlohmann::json::type_error& e) {
-    throw text::TypeError(e.what());
+    if (e.id == 401) throw text::IndexError("an element is missing");
+    throw text::KeyError("a member is missing");
+  } catch (const nlohmann::json::type_error&) {
+    throw text::TypeError("a value is of another type");
   }
 }
 

@@ -8,8 +8,12 @@
 
 namespace brisvane_relay::languages {
 
-// Lower-cases `name`, deletes the span from its first "(" to its last ")", and deletes every
-// white-space character: "Malay (macrolanguage)" -> "malay", " Zh-CN " -> "zh-cn".
+// Lower-cases `name` and deletes every white-space character, keeping any parenthesis:
+// "Chinese (Traditional)" -> "chinese(traditional)".
+std::string spelling_key(std::string_view name);
+
+// The spelling key without the span from its first "(" to its last ")":
+// "Malay (macrolanguage)" -> "malay", " Zh-CN " -> "zh-cn".
 std::string language_key(std::string_view name);
 
 }  // namespace brisvane_relay::languages

@@ -30,7 +30,7 @@ Translator::Translation read_translations(const json& translated, const json& sp
                                           std::size_t sentence_count) {
   return http::read_reply([&]() -> Translator::Translation {
     const json& translations = translated.at("translations");
-    if (!translations.is_array()) throw text::TypeError("DeepL's translations are not a list");
+    if (!translations.is_array()) throw text::TypeError("the translations are not a list");
     if (translations.size() != sentence_count) {
       throw TranslationError("DeepL gave " + std::to_string(translations.size()) +
                              " translations for " + std::to_string(sentence_count) + " sentences");

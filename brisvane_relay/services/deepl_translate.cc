@@ -12,18 +12,13 @@
 #include "brisvane_relay/http/http_errors.h"
 #include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/http/run_deadline.h"
-#include "brisvane_relay/services/deepl_codes_tsv.h"
 #include "brisvane_relay/services/deepl_replies.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
-#include "text/tsv_table.h"
 #include "text/unicode/pystr.h"
 
 namespace brisvane_relay::services {
 namespace {
-
-// The codes the service translates into, kept as data in deepl_codes.tsv.
-constexpr auto kSupported = text::tsv_values<kDeeplCodesTsv>();
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -105,9 +100,9 @@ DeeplTranslate::DeeplTranslate() : pacing_(deepl_pacing(kPacing)) {
 }
 
 std::string DeeplTranslate::service_code(const languages::Language& language) const {
-  const auto code = service_language_code(language, {}, kSupported);
+  const auto code = deepl_code(language);
   if (!code) throw_unsupported(language);
-  return text::upper(*code);
+  return *code;
 }
 
 json DeeplTranslate::call(const char* method, ordered_json params) {

@@ -23,6 +23,7 @@ class DeeplTranslate final : public Translator {
   std::string_view service_name() const override { return "DeepL"; }
   std::string service_code(const languages::Language& language) const override;
   Translation translate_text(const std::string& text, const std::string& destination) override;
+  const std::string& last_reply_address() const override { return session_.last_reply_address(); }
 
  private:
   // One JSON-RPC call: its `result`, or DeeplTranslateException for an error reply.

@@ -6,16 +6,11 @@
 #include "brisvane_relay/http/form_encoding.h"
 #include "brisvane_relay/http/json_reply.h"
 #include "brisvane_relay/services/errors.h"
-#include "brisvane_relay/services/google_codes_tsv.h"
 #include "brisvane_relay/services/google_replies.h"
 #include "brisvane_relay/services/service_codes.h"
-#include "text/tsv_table.h"
 
 namespace brisvane_relay::services {
 namespace {
-
-// The codes the service translates into, kept as data in google_codes.tsv.
-constexpr auto kSupported = text::tsv_values<kGoogleCodesTsv>();
 
 constexpr const char kSingleUrl[] = "https://translate.googleapis.com/translate_a/single";
 constexpr const char kExtensionUrl[] = "https://clients5.google.com/translate_a/t";
@@ -23,7 +18,7 @@ constexpr const char kExtensionUrl[] = "https://clients5.google.com/translate_a/
 }  // namespace
 
 std::string GoogleTranslateV2::service_code(const languages::Language& language) const {
-  const auto code = service_language_code(language, {{"zho", "zh-CN"}, {"jav", "jw"}}, kSupported);
+  const auto code = google_code(language);
   if (!code) throw_unsupported(language);
   return *code;
 }

@@ -15,6 +15,7 @@ class GoogleTranslateV2 final : public Translator {
   std::string_view service_name() const override { return "Google"; }
   std::string service_code(const languages::Language& language) const override;
   Translation translate_text(const std::string& text, const std::string& destination) override;
+  const std::string& last_reply_address() const override { return session_.last_reply_address(); }
 
  private:
   http::HttpSession session_;

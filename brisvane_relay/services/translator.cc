@@ -2,6 +2,7 @@
 #include "brisvane_relay/services/translator.h"
 
 #include "brisvane_relay/services/errors.h"
+#include "text/errors.h"
 #include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 
@@ -33,9 +34,26 @@ TranslationResult Translator::translate(std::string_view text, std::string_view 
         "Parameter source_language cannot be equal to the destination_language parameter");
   }
   const std::string code = service_code(language);
-  Translation translation = translate_text(std::string(text), code);
+  Translation translation = translate_reporting_shape(text, code);
   return {std::string(service_name()), std::string(text), std::move(translation.source_language),
           std::move(language), std::move(translation.text)};
+}
+
+Translator::Translation Translator::translate_reporting_shape(std::string_view text,
+                                                              const std::string& code) {
+  const auto shape_message = [&](const text::Error& e) {
+    return std::string(service_name()) + "'s reply is not of its usual shape: " + e.what() + " (" +
+           last_reply_address() + ")";
+  };
+  try {
+    return translate_text(std::string(text), code);
+  } catch (const text::KeyError& e) {
+    throw text::KeyError(shape_message(e));
+  } catch (const text::IndexError& e) {
+    throw text::IndexError(shape_message(e));
+  } catch (const text::TypeError& e) {
+    throw text::TypeError(shape_message(e));
+  }
 }
 
 void Translator::throw_unsupported(const languages::Language& language) const {

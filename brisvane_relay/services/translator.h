@@ -35,7 +35,8 @@ class Translator {
   // Translates `text` into `destination` (an ISO 639 code or an English language name), the
   // source language detected by the service. Throws ParameterValueError for a text that holds
   // only blanks, UnknownLanguage or UnsupportedLanguage for the destination, and the service's
-  // failures (http_errors.h, errors.h, text::KeyError ... for a reply of an unexpected shape).
+  // failures (http_errors.h, errors.h; text::KeyError, IndexError or TypeError for a reply of
+  // another shape than the service's, naming the service and the reply's address).
   TranslationResult translate(std::string_view text, std::string_view destination);
 
  protected:
@@ -45,8 +46,14 @@ class Translator {
   // One exchange with the service, from the detected source into `destination_code`.
   virtual Translation translate_text(const std::string& text,
                                      const std::string& destination_code) = 0;
+  // Where the last reply came from, as a diagnostic may show it.
+  virtual const std::string& last_reply_address() const = 0;
 
   [[noreturn]] void throw_unsupported(const languages::Language& language) const;
+
+ private:
+  // translate_text, with a reply of the wrong shape named by the service and its address.
+  Translation translate_reporting_shape(std::string_view text, const std::string& code);
 };
 
 }  // namespace brisvane_relay::services

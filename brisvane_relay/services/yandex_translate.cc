@@ -6,15 +6,10 @@
 #include "brisvane_relay/http/form_encoding.h"
 #include "brisvane_relay/services/errors.h"
 #include "brisvane_relay/services/service_codes.h"
-#include "brisvane_relay/services/yandex_codes_tsv.h"
 #include "brisvane_relay/services/yandex_replies.h"
-#include "text/tsv_table.h"
 
 namespace brisvane_relay::services {
 namespace {
-
-// The codes the service translates into, kept as data in yandex_codes.tsv.
-constexpr auto kSupported = text::tsv_values<kYandexCodesTsv>();
 
 using nlohmann::json;
 
@@ -34,7 +29,7 @@ std::string random_client_id() {
 YandexTranslate::YandexTranslate() : client_id_(random_client_id()) {}
 
 std::string YandexTranslate::service_code(const languages::Language& language) const {
-  const auto code = service_language_code(language, {}, kSupported);
+  const auto code = yandex_code(language);
   if (!code) throw_unsupported(language);
   return *code;
 }

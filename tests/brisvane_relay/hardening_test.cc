@@ -270,22 +270,47 @@ TEST_F(Hardened, EndsTheRunWhenTheConnectionIsNeverAccepted) {
   }
 }
 
+// A byte at a time, `interval` apart; false once the peer has gone.
+bool send_bytewise(int connection, std::string_view data, std::chrono::milliseconds interval) {
+  for (const char c : data) {
+    std::this_thread::sleep_for(interval);
+    if (!send_all(connection, std::string_view(&c, 1))) return false;
+  }
+  return true;
+}
+
+// Each a byte at a time or in pieces, never a second without a byte, though one line of the head
+// takes longer than that.
 TEST_F(Hardened, WaitsForASlowReplyThatKeepsMoving) {
   const std::string body = R"([[["Hallo","Hello"]],null,"en"])";
-  answer([&](const RecordedRequest&) {
-    return Reply{[&](int c) {
-      send_all(c, head("Content-Length: " + std::to_string(body.size()) + "\r\n"));
-      // Eight pieces 400 ms apart: three seconds in all, never a second without a byte.
-      const std::size_t piece = (body.size() + 7) / 8;
-      for (std::size_t at = 0; at < body.size(); at += piece) {
-        std::this_thread::sleep_for(400ms);
-        if (!send_all(c, std::string_view(body).substr(at, piece))) return;
-      }
-    }};
-  });
-  const ProgramRun run = relay({"googlev2", "de", "Hello"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Hallo\n");
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  const RawCase cases[] = {
+      {"a body in eight pieces 400 ms apart",
+       [&](int c) {
+         send_all(c, head(length));
+         const std::size_t piece = (body.size() + 7) / 8;
+         for (std::size_t at = 0; at < body.size(); at += piece) {
+           std::this_thread::sleep_for(400ms);
+           if (!send_all(c, std::string_view(body).substr(at, piece))) return;
+         }
+       },
+       {"googlev2"}},
+      {"two header lines a byte every 100 ms",
+       [&](int c) {
+         if (!send_all(c, "HTTP/1.1 200 OK\r\n")) return;
+         if (!send_bytewise(c, "X-Padding: abcdef\r\n", 100ms)) return;
+         if (!send_bytewise(c, "X-Trace: 0123456\r\n", 100ms)) return;
+         send_all(
+             c, "Content-Type: application/json\r\n" + length + "Connection: close\r\n\r\n" + body);
+       },
+       {"googlev2"}},
+  };
+  for (const auto& c : cases) {
+    answer([&](const RecordedRequest&) { return Reply{c.reply}; });
+    const ProgramRun run = relay({"googlev2", "de", "Hello"});
+    EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, "Hallo\n") << c.what;
+  }
 }
 
 // --- The reply cap: a few MB pass, more is cut off while it arrives.
@@ -507,6 +532,43 @@ TEST_F(Hardened, NeverQuotesTheReplyInADiagnostic) {
     for (const char* quoted : {"SECRET", "<html", "1e400", "4.5"}) {
       EXPECT_EQ(run.err.find(quoted), std::string::npos) << c.reply.body << ": " << run.err;
     }
+  }
+}
+
+// Valid JSON that is not the service's shape: the diagnostic says which service answered and
+// where, in its own words.
+TEST_F(Hardened, NamesTheServiceAndAddressOfAReplyOfTheWrongShape) {
+  const std::string here = "http://127.0.0.1:" + std::to_string(service_->port());
+  const struct {
+    std::string provider;
+    Reply reply;  // to every request, or to the first when it is a redirect
+    std::string err;
+  } cases[] = {
+      {"googlev2",
+       {200, R"({"SECRET": true})"},
+       "TypeError: Google's reply is not of its usual shape: a value is of another type (" + here +
+           "/translate_a/single)\n"},
+      {"deepl",
+       {200, R"({"jsonrpc": "2.0"})"},
+       "KeyError: DeepL's reply is not of its usual shape: a member is missing (" + here +
+           "/jsonrpc)\n"},
+      {"yandex",
+       {200, R"({"code": 200, "lang": "en", "text": []})"},
+       "IndexError: Yandex's reply is not of its usual shape: an element is missing (" + here +
+           "/api/v1/tr.json/translate)\n"},
+      // A reply from a redirect target is named by its scheme and host only.
+      {"googlev2",
+       {302, "", "text/plain", here + "/elsewhere?q=SECRET"},
+       "TypeError: Google's reply is not of its usual shape: a value is of another type "
+       "(http://127.0.0.1)\n"},
+  };
+  for (const auto& c : cases) {
+    answer([&](const RecordedRequest& r) {
+      return r.path == "/elsewhere" ? Reply{200, "{}"} : c.reply;
+    });
+    const ProgramRun run = relay({c.provider, "de", "Hello"});
+    EXPECT_EQ(run.status, 1) << c.provider;
+    EXPECT_EQ(run.err, c.err) << c.provider;
   }
 }
 

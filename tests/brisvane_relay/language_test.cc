@@ -33,14 +33,30 @@ TEST(ResolveLanguage, FindsCodesAndEnglishNames) {
       {"Greek", "ell"},
       {"modern greek", "ell"},  // the head of "Greek, Modern (1453-)"
       {"auto", "auto"},
+      {"jw", "jav"},  // a service's own code
   };
   for (const auto& c : cases) EXPECT_EQ(resolve_language(c.input).alpha3, c.alpha3) << c.input;
   EXPECT_EQ(resolve_language("German").alpha2, "de");
   EXPECT_EQ(resolve_language("Filipino").alpha2, "");
 }
 
+// Chinese in its traditional characters is no language of its own in ISO 639: it is Chinese
+// with the tag the services know it by, while Chinese and its simplified form carry none.
+TEST(ResolveLanguage, TellsTraditionalChineseFromChinese) {
+  for (const char* input : {"zh-TW", " ZH-tw", "Chinese (Traditional)", "chinese(traditional)"}) {
+    const Language language = resolve_language(input);
+    EXPECT_EQ(language.alpha3, "zho") << input;
+    EXPECT_EQ(language.tag, "zh-TW") << input;
+    EXPECT_EQ(language.name, "Chinese (Traditional)") << input;
+  }
+  for (const char* input : {"zh", "zh-CN", "Chinese", "Chinese (Simplified)"}) {
+    EXPECT_EQ(resolve_language(input).tag, "") << input;
+  }
+}
+
 TEST(ResolveLanguage, RejectsWhatNamesNoLanguage) {
-  for (const char* input : {"", "  ", "Elvish", "zh-TW", "pt-BR", "en-US", "xx", "Deutsch"}) {
+  for (const char* input :
+       {"", "  ", "Elvish", "zh-Hant", "pt-BR", "en-US", "xx", "Deutsch", "iw"}) {
     EXPECT_THROW(resolve_language(input), services::UnknownLanguage) << input;
   }
 }

@@ -162,8 +162,16 @@ TEST_F(Relay, PrintsATranslationWithLineBreaksUnchanged) {
 
 TEST_F(Relay, SendsGoogleItsOwnLanguageCodes) {
   const std::pair<std::string, std::string> cases[] = {
-      {"zh", "zh-CN"}, {"Chinese", "zh-CN"},           {"javanese", "jw"}, {"Hawaiian", "haw"},
-      {"heb", "he"},   {"Modern Greek (1453-)", "el"}, {"ger", "de"},
+      {"zh", "zh-CN"},
+      {"Chinese", "zh-CN"},
+      {"zh-TW", "zh-TW"},
+      {"Chinese (Traditional)", "zh-TW"},
+      {"javanese", "jw"},
+      {"jw", "jw"},
+      {"Hawaiian", "haw"},
+      {"heb", "he"},
+      {"Modern Greek (1453-)", "el"},
+      {"ger", "de"},
   };
   for (const auto& [to_lang, code] : cases) {
     answer([](const RecordedRequest&) { return Reply{200, R"([[["x","y"]],null,"en"])"}; });
@@ -442,6 +450,7 @@ TEST_F(Relay, RefusesTextsAndLanguagesItCannotSendWithoutContactingTheService) {
       {"a region tag", {"googlev2", "pt-BR", "Hello"}, {}, "UnknownLanguage: "},
       {"a language Yandex lacks", {"yandex", "Hawaiian", "Hello"}, {}, "UnsupportedLanguage: "},
       {"a language Google lacks", {"googlev2", "fil", "Hello"}, {}, "UnsupportedLanguage: "},
+      {"Traditional Chinese at Yandex", {"yandex", "zh-TW", "Hello"}, {}, "UnsupportedLanguage: "},
   };
   for (const auto& c : cases) {
     answer({});

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "brisvane_relay/services/deepl_codes_tsv.h"
 #include "brisvane_relay/services/google_codes_tsv.h"
 #include "brisvane_relay/services/service_codes.h"
 #include "brisvane_relay/services/yandex_codes_tsv.h"
 #include "text/tsv_table.h"
+#include "text/unicode/pystr.h"
 
 namespace brisvane_relay::services {
 namespace {
@@ -39,14 +44,43 @@ TEST(ServiceCodes, EachServiceHoldsItsCodesInOrder) {
 }
 
 TEST(ServiceCodes, TakeTheServicesOwnCodeWhereItHasOne) {
-  const languages::Language chinese{"zho", "zh", "Chinese"};
-  const languages::Language filipino{"fil", "", "Filipino"};
-  const languages::Language hawaiian{"haw", "", "Hawaiian"};
+  const languages::Language chinese{"zho", "zh", "Chinese", ""};
+  const languages::Language traditional{"zho", "zh", "Chinese (Traditional)", "zh-TW"};
+  const languages::Language filipino{"fil", "", "Filipino", ""};
+  const languages::Language hawaiian{"haw", "", "Hawaiian", ""};
   EXPECT_EQ(service_language_code(chinese, {{"zho", "zh-CN"}}, kGoogle), "zh-CN");
+  EXPECT_EQ(service_language_code(traditional, {{"zho", "zh-CN"}}, kGoogle), "zh-TW");
   EXPECT_EQ(service_language_code(chinese, {}, kYandex), "zh");
+  EXPECT_EQ(service_language_code(traditional, {}, kYandex), std::nullopt);
   EXPECT_EQ(service_language_code(hawaiian, {}, kGoogle), "haw");  // the 639-3 code
   EXPECT_EQ(service_language_code(hawaiian, {}, kYandex), std::nullopt);
   EXPECT_EQ(service_language_code(filipino, {}, kDeepl), std::nullopt);
+}
+
+// Each code a service lists is one a caller can name: looked up as a destination, it comes
+// back as the code that service is sent.
+TEST(ServiceCodes, ReachEveryCodeOfEachServicesTableThroughTheLookup) {
+  using CodeOf = std::optional<std::string> (*)(const languages::Language&);
+  const struct {
+    const char* service;
+    std::span<const std::string_view> table;
+    CodeOf code_of;
+    bool sent_in_capitals;
+  } services[] = {
+      {"Google", kGoogle, google_code, false},
+      {"DeepL", kDeepl, deepl_code, true},
+      {"Yandex", kYandex, yandex_code, false},
+  };
+  for (const auto& s : services) {
+    for (const std::string_view code : s.table) {
+      const std::string sent = s.sent_in_capitals ? text::upper(code) : std::string(code);
+      try {
+        EXPECT_EQ(s.code_of(languages::resolve_language(code)), sent) << s.service << " " << code;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << s.service << " " << code << ": " << e.what();
+      }
+    }
+  }
 }
 
 }  // namespace
