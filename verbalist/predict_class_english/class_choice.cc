@@ -1,17 +1,34 @@
 // Tested by class_choice_test.cc.
 #include "verbalist/predict_class_english/class_choice.h"
 
+#include <algorithm>
+
 #include "verbalist/predict_class_english/class_labels.h"
 #include "verbalist/tokens/addresses.h"
 #include "verbalist/tokens/token_tests.h"
+#include "verbalist/tokens/version_numbers.h"
 
 namespace verbalist {
 namespace {
 
 constexpr std::size_t kElectronic = class_number("ELECTRONIC");
 constexpr std::size_t kMoney = class_number("MONEY");
+constexpr std::size_t kDecimal = class_number("DECIMAL");
+
+std::size_t count_points(std::string_view s) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.'));
+}
 
 }  // namespace
+
+bool is_version_number(std::string_view token) {
+  const std::string_view stem = without_trailing_marks(token);
+  if (const auto version = split_version(stem))
+    return !version->revision.empty() || count_points(version->number) >= 2;
+  // Four or more numbers joined by points are no date and no time: «2.30.90.20180705».
+  return count_points(stem) >= 3 && stem.find_first_not_of("0123456789.") == stem.npos &&
+         stem.find("..") == stem.npos && !stem.starts_with('.') && !stem.ends_with('.');
+}
 
 bool is_bare_number(std::string_view token) {
   std::string_view stem = without_trailing_marks(token);
@@ -27,6 +44,7 @@ bool holds_address_mark(std::string_view token) {
 
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token) {
   if (scores.size() > kElectronic && is_whole_address(token)) return kElectronic;
+  if (scores.size() > kDecimal && is_version_number(token)) return kDecimal;
   const bool electronic_allowed = holds_address_mark(token);
   const bool money_allowed = !is_bare_number(token);
   std::size_t best = scores.size();

@@ -12,17 +12,23 @@ namespace verbalist {
 // does. A mark the dispatch cuts is not read as part of the token («production_publication:»).
 bool holds_address_mark(std::string_view token);
 
+// Whether `token`, before the marks the dispatch cuts, is a version that no other class reads:
+// one with a revision or an epoch and two points («9.0.2-1», «1:6.7-2», «2:1.8.4»), or four or
+// more numbers joined by points. A time such as «1:30.5» is none.
+bool is_version_number(std::string_view token);
+
 // Whether `token`, before the marks the dispatch cuts, is digits with points or commas and at
 // most a leading minus: no currency sign, code or word.
 bool is_bare_number(std::string_view token);
 
 // The index of the highest of the sixteen class scores (the first among equals), with two
-// exceptions for ELECTRONIC and one for MONEY. A token that is one whole address as the tokenizer
-// finds them (addresses.h) takes ELECTRONIC whatever the scores: read as words, «frodo@debian.org»
-// would come out as «frodoatdebian.org». A token without an address mark passes ELECTRONIC over for
-// the next: read letter by letter, a word the model mistook for an address is lost to the
-// listener. A bare number passes MONEY over: with no currency to name, «10.1» would be read
-// «ten and ten cents».
+// exceptions for ELECTRONIC, one for MONEY and one for DECIMAL. A token that is one whole address
+// as the tokenizer finds them (addresses.h) takes ELECTRONIC whatever the scores: read as words,
+// «frodo@debian.org» would come out as «frodoatdebian.org». A token without an address mark passes
+// ELECTRONIC over for the next: read letter by letter, a word the model mistook for an address is
+// lost to the listener. A version as is_version_number finds them takes DECIMAL, which reads every
+// point and its revision; other classes leave it in figures. A bare number passes MONEY over: with
+// no currency to name, «10.1» would be read «ten and ten cents».
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token);
 
 }  // namespace verbalist

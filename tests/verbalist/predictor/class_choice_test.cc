@@ -72,6 +72,20 @@ TEST(MostProbableClass, AWholeAddressIsElectronicWhateverTheScores) {
   expect_chosen(-9, 1, 3, kCases);  // PLAIN first, ELECTRONIC last
 }
 
+TEST(MostProbableClass, AVersionWithARevisionOrAnEpochIsDecimal) {
+  constexpr std::size_t kDecimal = 6, kTime = 10;
+  std::array<float, 16> scores{};
+  scores.fill(-5);
+  scores[kTime] = 3;
+  for (const std::string_view version :
+       {"9.0.2-1", "1:13.0.1-3,", "1:6.7-2", "2:1.8.4", "5.3.3-1ubuntu2", "2.30.90.20180705"})
+    EXPECT_EQ(most_probable_class(scores, version), kDecimal) << version;
+  // A time, a date, a range and a version of three numbers are left to the scores.
+  for (const std::string_view other :
+       {"1:30.5", "10:05:25", "25.12.2005", "1.5-2", "2.6.37", "1..2.3.4", "a.1.2.3"})
+    EXPECT_EQ(most_probable_class(scores, other), kTime) << other;
+}
+
 TEST(MostProbableClass, ABareNumberIsNoAmountOfMoney) {
   constexpr std::size_t kDecimal = 6, kMoney = 8;
   std::array<float, 16> scores{};
