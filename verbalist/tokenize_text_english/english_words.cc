@@ -36,6 +36,11 @@ std::uint64_t hash_word(std::string_view word) {
   return h ^ (h >> 32);
 }
 
+struct LineFeeds {
+  std::size_t all = 0;
+  std::size_t doubled = 0;  // those right after another line feed
+};
+
 // A path as UTF-8 text for messages (path::string() would use the Windows code page).
 std::string shown(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -143,6 +148,27 @@ std::optional<EnglishWords> list_in_folder(const std::filesystem::path& folder) 
   return std::nullopt;
 }
 
+// The line feeds of `list`, and how many of them follow another (each closes an empty line).
+// Plain loops over the bytes, which the compiler runs many bytes at a time: the count runs on
+// the first look-ups of a short run.
+LineFeeds count_line_feeds(std::string_view list) {
+  if (list.empty()) return {};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(list.data());
+  std::size_t all = bytes[0] == '\n', doubled = 0;
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const bool line_feed = bytes[i] == '\n';
+    all += line_feed;
+    doubled += static_cast<std::size_t>(line_feed & (bytes[i - 1] == '\n'));
+  }
+  return {all, doubled};
+}
+
+// Out of line, so that the index's loop is compiled as tightly as without it.
+[[noreturn, gnu::cold, gnu::noinline]] void throw_too_many_lines(const std::string& name) {
+  throw WordListError(name + " has more than " + std::to_string(EnglishWords::kMostLines) +
+                      " lines, the most a word list may have");
+}
+
 }  // namespace
 
 EnglishWords::EnglishWords(std::string list, std::string name)
@@ -227,32 +253,17 @@ std::pair<std::size_t, std::size_t> EnglishWords::sorted_place(std::string_view 
   return {lo > 0 ? lo - 1 : 0, std::min(hi + 1, list.size())};
 }
 
-// The words of `list`: its lines less a final "\r", leaving out the empty ones and those too
-// long to be words. Stops counting, and gives kMostLines + 1, once the list has more lines
-// than that.
-std::size_t EnglishWords::count_words() const {
-  const std::string_view list = all();
-  std::size_t lines = 0, words = 0;
-  for (std::size_t start = 0; start < list.size(); ++start) {
-    if (++lines > kMostLines) return kMostLines + 1;
-    std::size_t end = list.find('\n', start);
-    if (end == std::string_view::npos) end = list.size();
-    const std::size_t length = end - start - (end > start && list[end - 1] == '\r' ? 1 : 0);
-    if (length > 0 && length <= kLongestWord) ++words;
-    start = end;
-  }
-  return words;
-}
-
 void EnglishWords::build_index() const {
   const std::string_view list = all();
   // The index takes 16 bytes a word: a list of millions of lines is no word list, and its
   // index would cost more than the run.
-  const std::size_t words = count_words();
-  if (words > kMostLines) {
-    throw WordListError(name_ + " has more than " + std::to_string(kMostLines) +
-                        " lines, the most a word list may have");
+  const LineFeeds line_feeds = count_line_feeds(list);
+  if (line_feeds.all + (!list.empty() && !list.ends_with('\n')) > kMostLines) {
+    throw_too_many_lines(name_);
   }
+  // Empty lines take no slot. A line of a lone "\r" or one too long to be a word is counted
+  // though it is skipped too: the index is then a little larger than it needs to be.
+  const std::size_t words = line_feeds.all + 1 - line_feeds.doubled;
   // At most half the slots are used, so that a probe ends soon.
   std::size_t capacity = 16;
   while (capacity < 2 * words) capacity *= 2;

@@ -26,6 +26,9 @@ struct WordListError : text::Error {
 // every word, which costs as much as a few dozen searches. Not for use from several threads.
 class EnglishWords {
  public:
+  // The most lines a list may have: sixteen times the real list's quarter of a million words.
+  static constexpr std::size_t kMostLines = 4'000'000;
+
   // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
   // `name` names the list in errors. A list of more than kMostLines lines is refused with a
   // WordListError when the index would be built.
@@ -41,8 +44,6 @@ class EnglishWords {
  private:
   // Lines longer than this are no words and are not held.
   static constexpr std::size_t kLongestWord = 0xFFFF;
-  // The most lines a list may have: sixteen times the real list's quarter of a million words.
-  static constexpr std::size_t kMostLines = 4'000'000;
   // Look-ups answered by a search before the index is built.
   static constexpr int kSearchesBeforeIndex = 4;
 
@@ -58,7 +59,6 @@ class EnglishWords {
 
   bool is_line(std::string_view word) const;
   std::pair<std::size_t, std::size_t> sorted_place(std::string_view word) const;
-  std::size_t count_words() const;
   void build_index() const;
   void insert(std::uint32_t offset, std::uint16_t length, std::uint64_t hash) const;
   bool indexed_contains(std::string_view word) const;
