@@ -21,8 +21,9 @@ struct FileError : text::Error {
 
 class FileBytes {
  public:
-  // Throws FileError naming the file (its absolute path) when it cannot be opened or read, or
-  // is not a regular file: a FIFO is refused at once instead of waited on.
+  // Throws FileError naming the file (its absolute path) when it cannot be opened or read, is
+  // not a regular file (a FIFO is refused at once instead of waited on) or holds more than
+  // 64 MiB (refused before it is read).
   static FileBytes read(const std::filesystem::path& path);
 
   std::string_view view() const { return file_.bytes(); }

@@ -21,6 +21,12 @@ int report_unwritten(std::ostream& err) {
 
 int run(const std::vector<std::string>& args, const std::filesystem::path& word_counts_folder,
         std::ostream& out, std::ostream& err) {
+  return run(
+      args, [&] { return word_counts_folder; }, out, err);
+}
+
+int run(const std::vector<std::string>& args, const FolderFinder& find_word_counts_folder,
+        std::ostream& out, std::ostream& err) {
   text::cli::ArgumentParser parser(text::cli::program_name(args.empty() ? "wordsplit" : args[0]));
   parser.add_option("--text", "");
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
@@ -33,11 +39,11 @@ int run(const std::vector<std::string>& args, const std::filesystem::path& word_
 
   std::string output;
   try {
-    output =
-        text::platform::to_output_encoding(textWordSegment(parsed["text"], word_counts_folder));
+    output = text::platform::to_output_encoding(
+        textWordSegment(parsed["text"], find_word_counts_folder()));
   } catch (const std::exception& e) {
     // The fixed line callers look for, then the failing operation's own message.
-    output = std::string("[Exception Error]: ") + " " + e.what();
+    output = std::string(kExceptionLine) + e.what();
   }
   text::platform::write_with_line_separators(out, output + "\n");
   out.flush();

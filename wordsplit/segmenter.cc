@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "text/errors.h"
+#include "text/unicode/pystr.h"
 #include "text/unicode/utf8.h"
 #include "wordsplit/count_file.h"
 
@@ -68,8 +69,14 @@ void Segmenter::load_files(const std::filesystem::path& folder, const KeyFilter&
     const bool unigrams = name[0] == 'u';
     const std::filesystem::path path = folder / name;
     FileBytes file = read_text_file(path);
-    auto entries = parse_count_lines(file.view(), std::filesystem::absolute(path).string(),
-                                     unigrams ? keep_unigram : keep_bigram);
+    const std::string shown = std::filesystem::absolute(path).string();
+    // Without word counts every text would come back unsplit, with no word of why; a text may
+    // well do without two-word counts. A file that is not empty has a line, which the parse
+    // checks.
+    if (unigrams && file.view().empty()) {
+      throw text::ValueError(text::repr(shown) + " holds no counts");
+    }
+    auto entries = parse_count_lines(file.view(), shown, unigrams ? keep_unigram : keep_bigram);
     count_files_.push_back(std::move(file));
     (unigrams ? unigrams_ : bigrams_).insert_all(std::move(entries));
   }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "count_folder.h"
 
@@ -75,6 +76,16 @@ TEST(Program, ReportsEveryFailureOnOneLineWithStatusZero) {
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out.rfind("[Exception Error]:  the text is not valid UTF-8", 0), 0u) << o.out;
   EXPECT_EQ(o.err, "");
+
+  // A folder of counts that cannot be found is one more such failure; the help needs none.
+  std::ostringstream out, err;
+  const wordsplit::FolderFinder unfound = []() -> std::filesystem::path {
+    throw std::runtime_error("the program's folder could not be found");
+  };
+  EXPECT_EQ(wordsplit::run({"wordsplit", "--text", "thisis"}, unfound, out, err), 0);
+  EXPECT_EQ(out.str(), "[Exception Error]:  the program's folder could not be found\n");
+  EXPECT_EQ(wordsplit::run({"wordsplit", "--help"}, unfound, out, err), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(Program, HandlesItsCommandLineAsArgparseDoes) {

@@ -272,6 +272,16 @@ TEST(Load, NamesTheFileThatIsMissingOrMalformed) {
   counts.write("bigrams.txt", "");
   counts.remove("words.txt");
   EXPECT_EQ(message(), "[Errno 2] No such file or directory: '" + folder + "/words.txt'");
+  counts.write("words.txt", "a\n");
+  // Without word counts every text would come back unsplit; two-word counts may be left out.
+  counts.write("unigrams.txt", "");
+  EXPECT_EQ(message(), "'" + folder + "/unigrams.txt' holds no counts");
+  // A count file far larger than any is refused before it is read.
+  counts.write("unigrams.txt", "a\t1\n");
+  std::filesystem::resize_file(counts.path() / "bigrams.txt", 4ull << 30);
+  EXPECT_EQ(message(), "File too large: '" + folder +
+                           "/bigrams.txt' holds 4294967296 bytes, more than the 64 MiB a count "
+                           "file may hold");
 }
 
 TEST(Load, MergesIntoTheCountsHeldAndAppendsTheWordList) {

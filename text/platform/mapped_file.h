@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -21,9 +22,11 @@ class MappedFile {
   static std::optional<MappedFile> open(const std::filesystem::path& path,
                                         Reading reading = Reading::in_parts);
   // The same; on failure `error` says why: the system's error, std::errc::is_a_directory for a
-  // folder, or not_a_regular_file() for any other file that is not a regular one.
+  // folder, not_a_regular_file() for any other file that is not a regular one, or
+  // std::errc::file_too_large for a file of more than `largest` bytes, which is refused before
+  // any of it is mapped or read.
   static std::optional<MappedFile> open(const std::filesystem::path& path, Reading reading,
-                                        std::error_code& error);
+                                        std::error_code& error, std::uint64_t largest = UINT64_MAX);
 
   MappedFile(MappedFile&& other) noexcept;
   MappedFile& operator=(MappedFile&& other) noexcept;
@@ -35,12 +38,23 @@ class MappedFile {
   std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
 
  private:
-  MappedFile(const void* address, std::size_t size) : address_(address), size_(size) {}
+  MappedFile(const void* address, std::size_t size, int watch)
+      : address_(address), size_(size), watch_(watch) {}
   void unmap();
 
   const void* address_ = nullptr;  // null for an empty file, which needs no mapping
   std::size_t size_ = 0;
+  int watch_ = -1;  // the mapping's place among those a shrinking file is reported for
 };
+
+// How a run ends when a file it has mapped shrinks under it (another program cuts it short or
+// rewrites it, as an ordinary copy over it does): reading its lost pages would otherwise kill
+// the program by a signal without a word. `prefix`, "the file PATH changed while it was being
+// read" and a line break are written to standard output (`to_standard_output`) or standard
+// error, and the program exits with `exit_status`. Called once, at the start of main; where
+// the system does not let a mapped file shrink, it does nothing.
+void end_run_when_a_mapped_file_shrinks(bool to_standard_output, std::string_view prefix,
+                                        int exit_status);
 
 // The error of a file that exists but is neither a regular file nor a folder (a FIFO, a device,
 // a socket); its message is "not a regular file".

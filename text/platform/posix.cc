@@ -18,6 +18,7 @@
 #include "text/platform/command_line.h"
 #include "text/platform/console.h"
 #include "text/platform/mapped_file.h"
+#include "text/platform/mapped_file_watch.h"
 #include "text/platform/output_encoding.h"
 #include "text/platform/path_syntax.h"
 #include "text/platform/program_dir.h"
@@ -29,11 +30,20 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
   return std::vector<std::string>(argv, argv + argc);
 }
 
-std::filesystem::path program_dir() {
+std::filesystem::path program_dir_through(const std::filesystem::path& self_link) {
   std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return exe.parent_path();
-  return std::filesystem::current_path();
+  const std::filesystem::path exe = std::filesystem::read_symlink(self_link, error);
+  if (error || !exe.is_absolute()) {
+    throw std::runtime_error("the program's folder could not be found: " + self_link.string() +
+                             " cannot be read (" +
+                             (error ? error.message() : "not an absolute path") +
+                             "), and the program's files are looked for nowhere else");
+  }
+  return exe.parent_path();
+}
+
+std::filesystem::path program_dir() {
+  return program_dir_through("/proc/self/exe");
 }
 
 // As Python's os.path.expanduser("~"): $HOME, else the password database.
@@ -99,7 +109,7 @@ void set_environment_default(const char* name, const char* value) {
 }
 
 std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Reading reading,
-                                           std::error_code& error) {
+                                           std::error_code& error, std::uint64_t largest) {
   error.clear();
   // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -115,6 +125,8 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Re
     error = std::make_error_code(std::errc::is_a_directory);
   } else if (!S_ISREG(status.st_mode)) {
     error = not_a_regular_file();
+  } else if (static_cast<std::uint64_t>(status.st_size) > largest) {
+    error = std::make_error_code(std::errc::file_too_large);
   } else if (status.st_size > 0) {
     int flags = MAP_PRIVATE;
 #ifdef MAP_POPULATE
@@ -125,10 +137,13 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Re
   }
   close(fd);  // the mapping keeps the file
   if (error) return std::nullopt;
-  return MappedFile(address, static_cast<std::size_t>(status.st_size));
+  const auto size = static_cast<std::size_t>(status.st_size);
+  return MappedFile(address, size, address ? watch_mapping(address, size, path) : -1);
 }
 
 void MappedFile::unmap() {
+  unwatch_mapping(watch_);
+  watch_ = -1;
   if (address_) munmap(const_cast<void*>(address_), size_);
   address_ = nullptr;
   size_ = 0;

@@ -65,7 +65,11 @@ std::filesystem::path program_dir() {
   while (true) {
     const DWORD length =
         GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return std::filesystem::current_path();
+    if (length == 0) {
+      throw std::runtime_error(
+          "the program's folder could not be found: GetModuleFileNameW failed, and the "
+          "program's files are looked for nowhere else");
+    }
     if (length < buffer.size()) {
       buffer.resize(length);
       break;
@@ -172,7 +176,7 @@ void set_environment_default(const char* name, const char* value) {
 }
 
 std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Reading,
-                                           std::error_code& error) {
+                                           std::error_code& error, std::uint64_t largest) {
   error.clear();
   auto fail = [&error](DWORD code) -> std::optional<MappedFile> {
     error.assign(static_cast<int>(code), std::system_category());
@@ -197,6 +201,11 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Re
   const void* address = nullptr;
   DWORD failure = 0;
   if (!GetFileSizeEx(file, &size)) failure = GetLastError();
+  if (failure == 0 && static_cast<std::uint64_t>(size.QuadPart) > largest) {
+    CloseHandle(file);
+    error = std::make_error_code(std::errc::file_too_large);
+    return std::nullopt;
+  }
   if (failure == 0 && size.QuadPart > 0) {
     const HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
     if (mapping == nullptr) {
@@ -209,8 +218,11 @@ std::optional<MappedFile> MappedFile::open(const std::filesystem::path& path, Re
   }
   CloseHandle(file);
   if (failure != 0) return fail(failure);
-  return MappedFile(address, static_cast<std::size_t>(size.QuadPart));
+  return MappedFile(address, static_cast<std::size_t>(size.QuadPart), -1);
 }
+
+// A file with a mapped view cannot be cut short here: its writers are refused instead.
+void end_run_when_a_mapped_file_shrinks(bool, std::string_view, int) {}
 
 void MappedFile::unmap() {
   if (address_) UnmapViewOfFile(address_);

@@ -13,7 +13,7 @@ namespace verbalist {
 
 // The model file at `model`, mapped and read whole, once its checksum file says it is intact.
 // Throws std::runtime_error naming the file when it cannot be mapped (missing, unreadable, not
-// a regular file) or fails check_model_checksum.
+// a regular file, over 64 MiB: refused before it is read) or fails check_model_checksum.
 text::platform::MappedFile map_checked_model(const std::filesystem::path& model);
 
 // The checksum file of the model at `model`: the same name with ".sum" added
@@ -25,7 +25,9 @@ std::filesystem::path checksum_path(const std::filesystem::path& model);
 std::string checksum_line(std::string_view model_bytes);
 
 // Throws std::runtime_error naming the model file when its checksum file is missing or
-// unreadable, or does not hold the checksum of `model_bytes`.
+// unreadable, or does not hold the checksum of `model_bytes`: the digits in either case, alone
+// or followed by two blanks and a file name, or in the checksum tool's line
+// "XXH3 (FILE) = digits"; one line break may end it.
 void check_model_checksum(const std::filesystem::path& model, std::string_view model_bytes);
 
 }  // namespace verbalist

@@ -97,7 +97,10 @@ std::vector<float> ClassModel::predict_rows(const std::vector<FeatureRow>& rows)
     for (const std::size_t i : distinct.firsts) firsts.push_back(rows[i]);
   }
   const xgb::DMatrix matrix = xgb::make_dense_matrix(repeats ? firsts : rows);
-  if (!booster_) booster_ = load_booster(path_);
+  if (!booster_) {
+    if (path_.empty()) path_ = default_model_path();
+    booster_ = load_booster(path_);
+  }
   std::vector<float> values = predict_matrix(booster_.get(), matrix, path_);
   if (!repeats) return values;
 

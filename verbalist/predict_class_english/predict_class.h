@@ -27,7 +27,10 @@ std::filesystem::path default_model_path();
 // later lines reuse it, so that it is read once however many lines the text has.
 class ClassModel {
  public:
-  explicit ClassModel(std::filesystem::path path = default_model_path());
+  // The model at default_model_path(), which is found when the model is loaded: a program
+  // whose folder cannot be found fails there, with the run's other errors.
+  ClassModel() = default;
+  explicit ClassModel(std::filesystem::path path);
 
   // One label per token, in order, each the most probable class for that token
   // (class_choice.h); `word_list` holds at least one token. Throws
@@ -47,7 +50,7 @@ class ClassModel {
   // one takes its values.
   std::vector<float> predict_rows(const std::vector<FeatureRow>& rows);
 
-  std::filesystem::path path_;
+  std::filesystem::path path_;     // empty for the default model until it is loaded
   std::shared_ptr<void> booster_;  // empty until the first line
 };
 

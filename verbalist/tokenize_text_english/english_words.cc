@@ -12,6 +12,7 @@
 
 #include "text/platform/path_syntax.h"
 #include "text/platform/program_dir.h"
+#include "verbalist/tokenize_text_english/zip_directory.h"
 #include "verbalist/tokenize_text_english/zip_library.h"
 
 namespace verbalist {
@@ -35,6 +36,11 @@ std::uint64_t hash_word(std::string_view word) {
   return h ^ (h >> 32);
 }
 
+struct LineFeeds {
+  std::size_t all = 0;
+  std::size_t doubled = 0;  // those right after another line feed
+};
+
 // A path as UTF-8 text for messages (path::string() would use the Windows code page).
 std::string shown(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -44,6 +50,10 @@ std::string shown(const std::filesystem::path& path) {
 // The most a word list may hold, plain or unpacked: far above the quarter of a million words
 // (2.5 MB) of the real list, and far below what a run can afford to read or allocate.
 constexpr std::uint64_t kLargestList = 64ull << 20;
+
+// The most entries a zipped list may hold: the library keeps about 350 bytes for each. The
+// list's archive holds a handful.
+constexpr std::uint64_t kMostArchiveEntries = 100'000;
 
 WordListError unreadable(const std::filesystem::path& path, const std::string& why) {
   return WordListError("cannot read the English word list " + shown(path) + ": " + why);
@@ -58,11 +68,13 @@ std::string too_large(std::uint64_t size) {
 // regular file (a FIFO is never waited on) or larger than a word list can be.
 text::platform::MappedFile map_list_file(const std::filesystem::path& path) {
   std::error_code error;
-  auto file =
-      text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::in_parts, error);
+  auto file = text::platform::MappedFile::open(path, text::platform::MappedFile::Reading::in_parts,
+                                               error, kLargestList);
+  if (error == std::errc::file_too_large) {
+    std::error_code ignored;
+    throw unreadable(path, "it holds " + too_large(std::filesystem::file_size(path, ignored)));
+  }
   if (!file) throw unreadable(path, error.message());
-  if (file->bytes().size() > kLargestList)
-    throw unreadable(path, "it holds " + too_large(file->bytes().size()));
   return std::move(*file);
 }
 
@@ -85,6 +97,11 @@ std::string read_zipped_list(std::string_view archive_bytes, const std::filesyst
   }
   const zip::Calls& z = *calls;
   zip_error_t error;
+  const std::optional<std::uint64_t> entries = zip::declared_entry_count(archive_bytes);
+  if (entries && *entries > kMostArchiveEntries) {
+    throw fail("it declares " + std::to_string(*entries) + " entries, more than the " +
+               std::to_string(kMostArchiveEntries) + " an archive of a word list may hold");
+  }
   z.error_init(&error);
   zip_source_t* source =
       z.source_buffer_create(archive_bytes.data(), archive_bytes.size(), 0, &error);
@@ -119,23 +136,49 @@ std::string read_zipped_list(std::string_view archive_bytes, const std::filesyst
 std::optional<EnglishWords> list_in_folder(const std::filesystem::path& folder) {
   std::error_code ec;
   const auto plain = folder / "corpora" / "words" / "en";
-  if (std::filesystem::exists(plain, ec)) return EnglishWords(map_list_file(plain));
+  if (std::filesystem::exists(plain, ec)) {
+    return EnglishWords(map_list_file(plain), "the English word list " + shown(plain));
+  }
   const auto zipped = folder / "corpora" / "words.zip";
   if (std::filesystem::exists(zipped, ec)) {
     const text::platform::MappedFile archive = map_list_file(zipped);
-    return EnglishWords(read_zipped_list(archive.bytes(), zipped));
+    return EnglishWords(read_zipped_list(archive.bytes(), zipped),
+                        "the English word list " + shown(zipped));
   }
   return std::nullopt;
 }
 
-}  // namespace
-
-EnglishWords::EnglishWords(std::string list) : owned_(std::move(list)) {
-  if (all().size() > UINT32_MAX) throw WordListError("the English word list is too large");
+// The line feeds of `list`, and how many of them follow another (each closes an empty line).
+// Plain loops over the bytes, which the compiler runs many bytes at a time: the count runs on
+// the first look-ups of a short run.
+LineFeeds count_line_feeds(std::string_view list) {
+  if (list.empty()) return {};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(list.data());
+  std::size_t all = bytes[0] == '\n', doubled = 0;
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const bool line_feed = bytes[i] == '\n';
+    all += line_feed;
+    doubled += static_cast<std::size_t>(line_feed & (bytes[i - 1] == '\n'));
+  }
+  return {all, doubled};
 }
 
-EnglishWords::EnglishWords(text::platform::MappedFile list) : mapped_(std::move(list)) {
-  if (all().size() > UINT32_MAX) throw WordListError("the English word list is too large");
+// Out of line, so that the index's loop is compiled as tightly as without it.
+[[noreturn, gnu::cold, gnu::noinline]] void throw_too_many_lines(const std::string& name) {
+  throw WordListError(name + " has more than " + std::to_string(EnglishWords::kMostLines) +
+                      " lines, the most a word list may have");
+}
+
+}  // namespace
+
+EnglishWords::EnglishWords(std::string list, std::string name)
+    : owned_(std::move(list)), name_(std::move(name)) {
+  if (all().size() > UINT32_MAX) throw WordListError(name_ + " is too large");
+}
+
+EnglishWords::EnglishWords(text::platform::MappedFile list, std::string name)
+    : mapped_(std::move(list)), name_(std::move(name)) {
+  if (all().size() > UINT32_MAX) throw WordListError(name_ + " is too large");
 }
 
 bool EnglishWords::contains(std::string_view word) const {
@@ -212,10 +255,18 @@ std::pair<std::size_t, std::size_t> EnglishWords::sorted_place(std::string_view 
 
 void EnglishWords::build_index() const {
   const std::string_view list = all();
+  // The index takes 16 bytes a word: a list of millions of lines is no word list, and its
+  // index would cost more than the run.
+  const LineFeeds line_feeds = count_line_feeds(list);
+  if (line_feeds.all + (!list.empty() && !list.ends_with('\n')) > kMostLines) {
+    throw_too_many_lines(name_);
+  }
+  // Empty lines take no slot. A line of a lone "\r" or one too long to be a word is counted
+  // though it is skipped too: the index is then a little larger than it needs to be.
+  const std::size_t words = line_feeds.all + 1 - line_feeds.doubled;
   // At most half the slots are used, so that a probe ends soon.
-  const std::size_t lines = std::count(list.begin(), list.end(), '\n') + 1;
   std::size_t capacity = 16;
-  while (capacity < 2 * lines) capacity *= 2;
+  while (capacity < 2 * words) capacity *= 2;
   slots_.resize(capacity);
 
   // Words are hashed a batch at a time and their slots fetched ahead, so that the table's

@@ -26,11 +26,18 @@ struct WordListError : text::Error {
 // every word, which costs as much as a few dozen searches. Not for use from several threads.
 class EnglishWords {
  public:
-  // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
-  explicit EnglishWords(std::string list);
-  // The same for the lines of a mapped file.
-  explicit EnglishWords(text::platform::MappedFile list);
+  // The most lines a list may have: sixteen times the real list's quarter of a million words.
+  static constexpr std::size_t kMostLines = 4'000'000;
 
+  // Every line of `list` is one word; a final "\r" is dropped and empty lines are skipped.
+  // `name` names the list in errors. A list of more than kMostLines lines is refused with a
+  // WordListError when the index would be built.
+  explicit EnglishWords(std::string list, std::string name = "the English word list");
+  // The same for the lines of a mapped file.
+  explicit EnglishWords(text::platform::MappedFile list,
+                        std::string name = "the English word list");
+
+  // Both throw WordListError when they would build the index of a list that is too long.
   bool contains(std::string_view word) const;
   std::size_t size() const;
 
@@ -59,6 +66,7 @@ class EnglishWords {
   // The list: read into a string, or mapped from its file.
   std::string owned_;
   std::optional<text::platform::MappedFile> mapped_;
+  std::string name_;
   // Built on first need, so mutable: the index changes how look-ups are answered, never what
   // they answer.
   mutable std::vector<Slot> slots_;  // open addressing, a power of two in size

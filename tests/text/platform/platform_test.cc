@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -72,6 +74,31 @@ TEST(ProgramDir, IsTheAbsoluteFolderOfThisExecutable) {
   EXPECT_EQ(dir.filename(), "bin") << dir;
 }
 
+#ifndef _WIN32
+// Without the system's link to the running program, its folder is not guessed: the working
+// folder in its place would let whoever controls it supply the program's files.
+TEST(ProgramDir, IsAnErrorWhenTheSystemDoesNotSayIt) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("program_dir_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink("/opt/tool/bin/tool", dir / "exe");
+  EXPECT_EQ(text::platform::program_dir_through(dir / "exe"), "/opt/tool/bin");
+  std::filesystem::create_symlink("bin/tool", dir / "relative");
+  for (const char* link : {"missing", "relative"}) {
+    try {
+      text::platform::program_dir_through(dir / link);
+      ADD_FAILURE() << link << " gave a folder";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what())
+                    .rfind("the program's folder could not be found: " + (dir / link).string(), 0),
+                0u)
+          << error.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+#endif
+
 TEST(MappedFile, HoldsTheFileAsItIsAndOutlivesAMove) {
   // Named at random: other test runs may share the temporary folder.
   const auto dir = std::filesystem::path(::testing::TempDir()) /
@@ -127,6 +154,54 @@ TEST(MappedFile, RefusesWhatIsNoRegularFileAndSaysWhy) {
   EXPECT_TRUE(text::platform::MappedFile::open(dir / "some", Reading::whole, error));
   std::filesystem::remove_all(dir);
 }
+
+// A file over the caller's limit is refused before it is mapped: a sparse file of gigabytes
+// read whole would take as much memory.
+TEST(MappedFile, RefusesAFileLargerThanTheCallerAllows) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("mapped_limit_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "some") << "12345";
+  using Reading = text::platform::MappedFile::Reading;
+  std::error_code error;
+  EXPECT_TRUE(text::platform::MappedFile::open(dir / "some", Reading::whole, error, 5));
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "some", Reading::whole, error, 4));
+  EXPECT_EQ(error, std::errc::file_too_large);
+  std::filesystem::resize_file(dir / "some", 8ull << 30);
+  EXPECT_FALSE(text::platform::MappedFile::open(dir / "some", Reading::whole, error, 64 << 20));
+  EXPECT_EQ(error, std::errc::file_too_large);
+  std::filesystem::remove_all(dir);
+}
+
+#ifndef _WIN32
+// A mapped file that another program cuts short ends the run with a message naming it, as the
+// program asked, never by a silent signal.
+TEST(MappedFileDeathTest, AFileCutShortUnderTheRunEndsItNamingTheFile) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("mapped_shrink_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path path = dir / "counts.txt";
+  std::ofstream(path) << std::string(3 * 4096 * 4, 'x');
+  EXPECT_EXIT(
+      {
+        text::platform::end_run_when_a_mapped_file_shrinks(false, "Failed: ", 7);
+        const auto file = text::platform::MappedFile::open(path);
+        std::filesystem::resize_file(path, 10);
+        std::fprintf(stderr, "%d", file->bytes().back());
+      },
+      ::testing::ExitedWithCode(7),
+      "^Failed: the file " + path.string() + " changed while it was being read\n$");
+  // A file that stays whole reads as before.
+  EXPECT_EXIT(
+      {
+        text::platform::end_run_when_a_mapped_file_shrinks(false, "Failed: ", 7);
+        const auto file = text::platform::MappedFile::open(path);
+        std::exit(file->bytes().back() == 'x' ? 3 : 4);
+      },
+      ::testing::ExitedWithCode(3), "");
+  std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(FindBytes, FindsTheFirstOccurrence) {
   using text::platform::find_bytes;

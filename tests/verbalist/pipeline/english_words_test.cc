@@ -168,6 +168,67 @@ TEST_F(WordListFolders, RefusesAListLargerThanAnyWordList) {
   expect_refused(folder("zipped"), {zipped.string(), "its words/en holds 4177526784 bytes"});
 }
 
+// Empty lines take no room in the index; a list of more lines than any word list has is
+// refused before its index is built, which would take 16 bytes a line.
+TEST_F(WordListFolders, IndexesWordsOnlyAndRefusesAListOfTooManyLines) {
+  const fs::path blank = folder("blank") / "corpora" / "words" / "en";
+  write(blank, std::string(1'000'000, '\n') + "word\r\n\n");
+  const EnglishWords sparse = load_english_words({folder("blank")});
+  EXPECT_EQ(sparse.size(), 1u);
+  EXPECT_TRUE(sparse.contains("word"));
+
+  const fs::path lines = folder("lines") / "corpora" / "words" / "en";
+  write(lines, std::string(3'999'999, '\n') + "word");
+  const EnglishWords at_most = load_english_words({folder("lines")});
+  EXPECT_EQ(at_most.size(), 1u);
+  write(lines, std::string(4'000'000, '\n') + "word");
+  const EnglishWords too_many = load_english_words({folder("lines")});
+  // A few look-ups are searches and need no index.
+  EXPECT_TRUE(too_many.contains("word"));
+  try {
+    for (int i = 0; i < 8; ++i) too_many.contains("word");
+    ADD_FAILURE() << "the index of a list of too many lines was built";
+  } catch (const WordListError& error) {
+    EXPECT_NE(std::string(error.what()).find(lines.string() + " has more than 4000000 lines"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+// The zip library keeps every entry of an archive's directory: the count the archive's end
+// record declares is checked before the library is given it.
+TEST_F(WordListFolders, RefusesAnArchiveOfTooManyEntries) {
+  const fs::path zipped = folder("zipped") / "corpora" / "words.zip";
+  write_zip(zipped, "words/en", "word\n");
+  std::string archive;
+  {
+    std::ifstream in(zipped, std::ios::binary);
+    archive.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto number = [](std::uint64_t value, int width) {
+    std::string bytes;
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
+    return bytes;
+  };
+  // The 16-bit count at its largest: still within the cap, and the library has its say.
+  const std::size_t end = archive.rfind("PK\5\6");
+  ASSERT_NE(end, std::string::npos);
+  std::string wide = archive;
+  wide.replace(end + 8, 4, number(0xFFFF, 2) + number(0xFFFF, 2));
+  write(zipped, wide);
+  EXPECT_THROW(load_english_words({folder("zipped")}), WordListError);
+
+  // A zip64 end record before the end record, as large archives have, declaring 100,001.
+  const std::string zip64_record = "PK\6\6" + number(44, 8) + number(45, 2) + number(45, 2) +
+                                   number(0, 8) + number(100'001, 8) + number(100'001, 8) +
+                                   number(0, 8) + number(0, 8);
+  const std::string locator = "PK\6\7" + number(0, 4) + number(end, 8) + number(1, 4);
+  wide.insert(end, zip64_record + locator);
+  write(zipped, wide);
+  expect_refused(folder("zipped"),
+                 {zipped.string(), "it declares 100001 entries, more than the 100000"});
+}
+
 // A FIFO or a folder where the list should be is an error naming it, never waited on or
 // passed over.
 TEST_F(WordListFolders, RefusesAListThatIsNoRegularFile) {

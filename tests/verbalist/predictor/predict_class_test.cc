@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -166,6 +167,54 @@ TEST(PredictClass, RefusesAModelThatDoesNotMatchItsChecksum) {
   }
   fs::remove(sum);
   expect_error_naming([&] { predict_class_({"Hi"}, model.path()); }, sum.string());
+}
+
+// The checksum may be written by hand with the checksum tool: in capitals, with the file's name
+// after it, or in the tool's own line. Any other text is still no checksum.
+TEST(PredictClass, ReadsTheChecksumInTheFormsItsToolsWrite) {
+  const TempFile model("model_sum_forms");
+  const auto sentences = train_tiny_model(model.path());
+  std::string bytes;
+  {
+    std::ifstream in(model.path(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string digits = checksum_line(bytes).substr(0, 16);
+  std::string capitals = digits;
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const fs::path sum = checksum_path(model.path());
+  for (const std::string& recorded :
+       {capitals + "\n", digits + "  xgb_modelV3\n", capitals + "  " + model.path().string(),
+        "XXH3 (xgb_modelV3) = " + digits + "\r\n",
+        "XXH3 (" + model.path().string() + ") = " + capitals}) {
+    write_file(sum, recorded);
+    EXPECT_EQ(predict_class_(sentences.front().tokens, model.path()), labels_of(sentences.front()))
+        << recorded;
+  }
+  for (const std::string& recorded :
+       {digits + " xgb_modelV3\n", digits + "  \n", digits + "  xgb_modelV3\nmore\n",
+        "XXH64 (xgb_modelV3) = " + digits + "\n", "XXH3 (xgb_modelV3) = " + digits + " \n",
+        digits.substr(1) + "\n", "0x" + digits + "\n", "\n" + digits + "\n"}) {
+    write_file(sum, recorded);
+    expect_error_naming([&] { predict_class_({"Hi"}, model.path()); }, "the model file is corrupt");
+  }
+}
+
+// A model or a checksum file far larger than any is refused before it is read: a sparse file
+// of gigabytes would be hashed, and held, in full.
+TEST(PredictClass, RefusesAModelLargerThanAnyModel) {
+  const TempFile model("huge_model");
+  write_file(model.path(), "x");
+  fs::resize_file(model.path(), 8ull << 30);
+  expect_error_naming(
+      [&] { predict_class_({"Hi"}, model.path()); },
+      model.path().string() + ": it holds 8589934592 bytes, more than the 64 MiB a model may hold");
+
+  const TempFile small("model_with_huge_sum");
+  train_tiny_model(small.path());
+  fs::resize_file(checksum_path(small.path()), 4097);
+  expect_error_naming([&] { predict_class_({"Hi"}, small.path()); },
+                      "it holds 4097 bytes, more than the 4096 bytes a checksum file may hold");
 }
 
 // A FIFO in place of the model or of its checksum is refused at once, never waited on.
