@@ -31,7 +31,6 @@ constexpr std::string_view kDomainFrames[] = {
     "[Data|Figures|Mail|Photos] from {ELECTRONIC}",
     "{ELECTRONIC}",
     "{ELECTRONIC} .",
-    "' {ELECTRONIC} ' [is|was] [down|slow|moved] .",
     "[Ask|Write to|Find] them at {ELECTRONIC} [today|instead|now]",
 };
 constexpr std::string_view kIdentifierFrames[] = {

@@ -252,14 +252,12 @@ Pieces make_score(Random& r) {
   return {{std::to_string(r.between(1, scale)) + "/" + std::to_string(scale), cls("FRACTION")}};
 }
 
-// «01/06», «12/25», «3/20»: a month and a day.
+// «01/06», «12/25», «3/20»: a month and a day. Without a leading zero the day is past 16, so
+// that no common fraction («3/4», «1/8», «5/16») is taken for a date.
 Pieces make_month_day(Random& r) {
   const int month = r.between(1, 12);
-  const int day = r.between(1, 31);
-  const bool padded = r.chance(60);
-  return {{(padded ? two_digits(month) : std::to_string(month)) + "/" +
-               (padded ? two_digits(day) : std::to_string(day)),
-           cls("DATE")}};
+  if (r.chance(60)) return {{two_digits(month) + "/" + two_digits(r.between(1, 31)), cls("DATE")}};
+  return {{std::to_string(month) + "/" + std::to_string(r.between(17, 31)), cls("DATE")}};
 }
 
 // «9.00 a.m.», «10.30 p.m.», «7.45pm»: the tokenizer cuts the meridiem off.
