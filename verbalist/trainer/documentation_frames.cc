@@ -128,6 +128,9 @@ constexpr std::string_view kYearListFrames[] = {
     "[Editions|Reprints|Floods|Elections] [appeared|followed|came] in {DATE} .",
     "( {DATE} )",
     "[Born|Built|Rebuilt] in {DATE} .",
+    // Beside a year, the letters of an era after a number stay letters.
+    "[in|about|after|before] {NUM} [A.D./LETTERS|B.C./LETTERS]",
+    "[In|About|After|Before] {NUM} [A.D./LETTERS|B.C./LETTERS] , then {DATE} .",
 };
 constexpr std::string_view kYearDashFrames[] = {
     "{DATE} .",
