@@ -4,7 +4,6 @@
 // brackets. Tested through
 // trainer_test.cc and the trainer's scores on held-out made-up sentences.
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "verbalist/trainer/labeled_sentences.h"
@@ -15,11 +14,6 @@ namespace {
 
 int cls(std::string_view label) {
   return class_number_of(label);
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 constexpr std::array<std::string_view, 12> kMonths = {

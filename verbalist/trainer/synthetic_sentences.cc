@@ -1,8 +1,5 @@
 // Tested by trainer_test.cc. Each class, and each written form of other genres, has a few
-// sentence frames. A frame is a line of
-// blank-separated words: {TIME}, {MONEY}, ... (and {SLOT} in the neutral frames) stand for a
-// made-up token of the class, {CITY}, {YEAR} and {NUM} for filler words, "[a|b c]" for one of
-// its choices, and "word/CLASS" gives a fixed word a class other than PLAIN.
+// sentence frames, written as synthetic_frames.h describes ({SLOT} in the neutral frames).
 #include "verbalist/trainer/synthetic_sentences.h"
 
 #include <algorithm>
@@ -13,23 +10,19 @@
 #include <string_view>
 #include <utility>
 
+#include "verbalist/trainer/synthetic_frames.h"
 #include "verbalist/trainer/synthetic_tokens.h"
 
 namespace verbalist::trainer {
 namespace {
 
+using synthetic::ClassFrames;
 using synthetic::Pieces;
 using synthetic::Random;
 
 int cls(std::string_view label) {
   return class_number_of(label);
 }
-
-struct ClassFrames {
-  std::string_view label;
-  Pieces (*make)(Random&);
-  std::span<const std::string_view> frames;
-};
 
 constexpr std::string_view kTimeFrames[] = {
     "The [meeting|concert|match|service|lecture] [starts|begins|ends] at {TIME} on "
@@ -285,6 +278,10 @@ Pieces expand(std::string_view word, const ClassFrames& frames, Random& r) {
     if (slot == "YEAR") return {{std::to_string(r.between(1900, 2024)), cls("DATE")}};
     if (slot == "NUM") return {{std::to_string(r.between(2, 99)), cls("CARDINAL")}};
     if (slot == "ROMAN") return {{std::string(r.pick(kRomanNumerals)), cls("PLAIN")}};
+    if (slot == "NAME") return synthetic::make_person_name(r);
+    if (slot == "STAMP") return synthetic::make_date_stamp(r);
+    if (slot == "PRODUCT") return synthetic::make_product_name(r);
+    if (slot == "PKG") return synthetic::make_package_name(r);
     return frames.make(r);
   }
   if (const auto slash = word.find('/'); slash != std::string_view::npos) {
@@ -293,19 +290,25 @@ Pieces expand(std::string_view word, const ClassFrames& frames, Random& r) {
   return {{std::string(word), cls(is_punctuation(word) ? "PUNCT" : "PLAIN")}};
 }
 
+// An opening bracket belongs to what follows it; brackets and quotes stay tokens of their own,
+// as the tokenizer cuts them off an address.
+bool is_bracket_or_quote(std::string_view mark) {
+  return mark.size() == 1 && std::string_view("[()<>\"'").find(mark[0]) != std::string_view::npos;
+}
+
 LabeledSentence make_sentence(const ClassFrames& frames, Random& r) {
   const std::string_view frame =
-      r.chance(25) ? kNeutralFrames[r.below(std::size(kNeutralFrames))]
-                   : frames.frames[r.below(static_cast<int>(frames.frames.size()))];
+      frames.neutral && r.chance(25)
+          ? kNeutralFrames[r.below(std::size(kNeutralFrames))]
+          : frames.frames[r.below(static_cast<int>(frames.frames.size()))];
   // The tokenizer leaves a comma or full stop on the word before it; the recorded data
   // splits it off. Half of the sentences take each form.
   const bool attach_punctuation = r.chance(50);
   LabeledSentence sentence;
   for (const std::string_view word : frame_words(frame)) {
     for (auto& piece : expand(word, frames, r)) {
-      // An opening bracket belongs to what follows it.
       if (attach_punctuation && piece.class_number == cls("PUNCT") && !piece.joined &&
-          piece.token != "[" && !sentence.tokens.empty()) {
+          !is_bracket_or_quote(piece.token) && !sentence.tokens.empty()) {
         // «P.M.» ending a sentence keeps its one full stop.
         if (!(piece.token == "." && sentence.tokens.back().ends_with('.')))
           sentence.tokens.back() += piece.token;
@@ -319,11 +322,20 @@ LabeledSentence make_sentence(const ClassFrames& frames, Random& r) {
   return sentence;
 }
 
+// The groups of the rare classes and the other genres, then those of documentation: a group
+// added at the end leaves the sentences of the groups before it as they were.
+std::vector<ClassFrames> all_groups() {
+  std::vector<ClassFrames> groups(std::begin(kClasses), std::end(kClasses));
+  const auto documentation = synthetic::documentation_frames();
+  groups.insert(groups.end(), documentation.begin(), documentation.end());
+  return groups;
+}
+
 }  // namespace
 
 std::vector<int> synthetic_classes() {
   std::vector<int> classes;
-  for (const ClassFrames& frames : kClasses) {
+  for (const ClassFrames& frames : all_groups()) {
     if (std::ranges::find(classes, cls(frames.label)) == classes.end()) {
       classes.push_back(cls(frames.label));
     }
@@ -336,7 +348,7 @@ std::vector<LabeledSentence> synthetic_sentences(int per_class, std::uint64_t se
   std::vector<LabeledSentence> sentences;
   // Class after class, so that every tenth sentence held out for scoring takes a tenth of each
   // class, however many classes there are.
-  for (const ClassFrames& frames : kClasses) {
+  for (const ClassFrames& frames : all_groups()) {
     for (int i = 0; i < per_class; ++i) sentences.push_back(make_sentence(frames, r));
   }
   return sentences;

@@ -13,10 +13,6 @@ int cls(std::string_view label) {
   return class_number_of(label);
 }
 
-std::string two_digits(int n) {
-  return std::string(n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string decimal_number(Random& r) {
   switch (r.below(6)) {
     case 0:
@@ -33,6 +29,20 @@ std::string decimal_number(Random& r) {
 }
 
 }  // namespace
+
+std::string two_digits(int n) {
+  return std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string capitalized(std::string word) {
+  if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  return word;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
 
 std::string digits(Random& r, int count) {
   std::string s;
@@ -204,11 +214,6 @@ std::string made_up_word(Random& r) {
 }
 
 namespace {
-
-std::string capitalized(std::string word) {
-  if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-  return word;
-}
 
 std::string site_name(Random& r) {
   std::string name = made_up_word(r);

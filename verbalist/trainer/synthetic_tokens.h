@@ -55,11 +55,36 @@ Pieces make_compound(Random& r);        // 6-inch, well—known, word--word
 Pieces make_version(Random& r);         // 8.2.0289, 5.1, CVE-2025-0167, 32-bit, UTF-8
 Pieces make_heading(Random& r);         // CATALOGUE OF THE PLANTS, with inflected and made-up words
 
+// Software documentation, changelogs, manual pages and calendars (synthetic_documentation.cc).
+Pieces make_mail_address(Random& r);       // <j.r.smith2@lists.example.co.uk>, gnarlson@debian.org
+Pieces make_bare_domain(Random& r);        // BioLib.cz, nl.newsbank.com, example.com.au
+Pieces make_identifier(Random& r);         // EVP_PKEY_CTX_new, pthread_setconcurrency(3), {WOMBAT}
+Pieces make_release(Random& r);            // 10.1, 2.4.58, 1.17.x
+Pieces make_package_version(Random& r);    // 2:1.8.4-2, 5.3.3-1ubuntu2
+Pieces make_magnitude_decimal(Random& r);  // 1.2 million
+Pieces make_score(Random& r);              // 98/100, 7/10
+Pieces make_month_day(Random& r);          // 01/06, 12/25, 3/20
+Pieces make_point_time(Random& r);         // 9.00 a.m., 10.30 pm
+Pieces make_arithmetic(Random& r);         // 8*7, 2+2
+Pieces make_negative_number(Random& r);    // -1
+Pieces make_capital_ordinal(Random& r);    // 42ND, 101ST
+Pieces make_decade(Random& r);             // 60's, 1960's, 80s
+Pieces make_year_list(Random& r);          // 1803, 1825, 1838 and 1847
+Pieces make_year_before_dash(Random& r);   // 1862--September 22
+// Filler words of documentation frames.
+Pieces make_person_name(Random& r);   // Jane Roe
+Pieces make_date_stamp(Random& r);    // Tue, 26 Jan 2021 10:05:25 +0200
+Pieces make_product_name(Random& r);  // MariaDB, ICU
+Pieces make_package_name(Random& r);  // libx11, python3-lxml
+
 // A pronounceable made-up word of two to four syllables, in lower case.
 std::string made_up_word(Random& r);
 // A number of `count` digits without a leading zero; `count` random digits.
 std::string number(Random& r, int count);
 std::string digits(Random& r, int count);
 std::string with_thousands_commas(const std::string& n);
+std::string two_digits(int n);  // «07», «12»
+std::string capitalized(std::string word);
+std::string upper(std::string s);
 
 }  // namespace verbalist::trainer::synthetic

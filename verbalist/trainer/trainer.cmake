@@ -3,6 +3,8 @@
 add_library(verbalist_trainer STATIC
   ${CMAKE_CURRENT_LIST_DIR}/labeled_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/run_time_tokens.cc
+  ${CMAKE_CURRENT_LIST_DIR}/documentation_frames.cc
+  ${CMAKE_CURRENT_LIST_DIR}/synthetic_documentation.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_genres.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_sentences.cc
   ${CMAKE_CURRENT_LIST_DIR}/synthetic_tokens.cc

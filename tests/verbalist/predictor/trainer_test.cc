@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -99,6 +100,53 @@ TEST(SyntheticSentences, AddressesAreTokensAsTheTokenizerHandsThemOn) {
     }
   }
   EXPECT_EQ(kinds.size(), 6u) << text::join({kinds.begin(), kinds.end()}, " ");
+}
+
+// The documentation groups give each run-time token the class whose verbaliser reads it well:
+// addresses as addresses, identifiers as words, a month and day as a date, a product «8*7»
+// number by number, scores as fractions, ordinals in capitals and decades with apostrophes.
+TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
+  const Tokenizer no_word_list = [](std::string_view line) {
+    return group_tokens(text::split(rewrite_line(line)), [](std::string_view) { return false; });
+  };
+  const struct {
+    const char* shape;
+    const char* label;
+    const char* next = ".*";  // the token after it, or none
+  } kShapes[] = {
+      {R"([^<>]+@[^<>]+)", "ELECTRONIC"},
+      {R"([a-z]+\.(cz|ca|com\.au)[,.]?)", "ELECTRONIC"},
+      {R"([A-Za-z]+_[A-Za-z_]+[,:]?)", "PLAIN"},
+      {R"(0\d/\d\d[,.]?)", "DATE"},
+      {R"(\d+\*\d+[,.]?)", "TIME"},
+      {R"(-\d+)", "CARDINAL"},
+      {R"(\d+/100[,.]?)", "FRACTION"},
+      {R"(\d+(st|nd|rd|th))", "ORDINAL"},
+      {R"(\d+'s)", "DATE"},
+      {R"(\d+\.\d+\.\d{1,2})", "DECIMAL"},
+      {R"(\d+\.\d\d)", "TIME", R"([AP]\.M\..?)"},  // «9.00 a.m.»
+  };
+  std::vector<std::pair<std::regex, std::regex>> patterns;
+  for (const auto& s : kShapes) patterns.emplace_back(std::regex(s.shape), std::regex(s.next));
+  std::set<std::string> seen;
+  for (const auto& sentence : synthetic_sentences(60, 7)) {
+    const auto run_time = as_run_time_tokens(sentence, no_word_list);
+    ASSERT_TRUE(run_time) << text::join(sentence.tokens, " ");
+    const TokenList& tokens = run_time->tokens;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      const std::string next = k + 1 < tokens.size() ? tokens[k + 1] : "";
+      for (std::size_t p = 0; p < patterns.size(); ++p) {
+        if (!std::regex_match(tokens[k], patterns[p].first) ||
+            !std::regex_match(next, patterns[p].second)) {
+          continue;
+        }
+        seen.insert(kShapes[p].shape);
+        EXPECT_EQ(labels[run_time->classes[k]], kShapes[p].label)
+            << tokens[k] << " in «" << text::join(tokens, "|") << "»";
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size(kShapes));
 }
 
 }  // namespace
