@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kElectronic = class_number("ELECTRONIC");
 constexpr std::size_t kMoney = class_number("MONEY");
+constexpr std::size_t kTime = class_number("TIME");
 constexpr std::size_t kDecimal = class_number("DECIMAL");
 
 std::size_t count_points(std::string_view s) {
@@ -46,11 +47,15 @@ std::size_t most_probable_class(std::span<const float> scores, std::string_view 
   if (scores.size() > kElectronic && is_whole_address(token)) return kElectronic;
   if (scores.size() > kDecimal && is_version_number(token)) return kDecimal;
   const bool electronic_allowed = holds_address_mark(token);
-  const bool money_allowed = !is_bare_number(token);
+  const bool bare_number = is_bare_number(token);
+  // A clock time has a separator: digits alone are no time, and TIME leaves them in figures.
+  const bool time_allowed =
+      !bare_number || without_trailing_marks(token).find_first_of(".,") != std::string_view::npos;
   std::size_t best = scores.size();
   for (std::size_t c = 0; c < scores.size(); ++c) {
     if (c == kElectronic && !electronic_allowed) continue;
-    if (c == kMoney && !money_allowed) continue;
+    if (c == kMoney && bare_number) continue;
+    if (c == kTime && !time_allowed) continue;
     if (best == scores.size() || scores[c] > scores[best]) best = c;
   }
   return best;

@@ -22,13 +22,13 @@ bool is_version_number(std::string_view token);
 bool is_bare_number(std::string_view token);
 
 // The index of the highest of the sixteen class scores (the first among equals), with two
-// exceptions for ELECTRONIC, one for MONEY and one for DECIMAL. A token that is one whole address
-// as the tokenizer finds them (addresses.h) takes ELECTRONIC whatever the scores: read as words,
-// «frodo@debian.org» would come out as «frodoatdebian.org». A token without an address mark passes
-// ELECTRONIC over for the next: read letter by letter, a word the model mistook for an address is
-// lost to the listener. A version as is_version_number finds them takes DECIMAL, which reads every
-// point and its revision; other classes leave it in figures. A bare number passes MONEY over: with
-// no currency to name, «10.1» would be read «ten and ten cents».
+// exceptions for ELECTRONIC, one for DECIMAL and two for bare numbers. A token that is one whole
+// address as the tokenizer finds them (addresses.h) takes ELECTRONIC whatever the scores: read as
+// words, «frodo@debian.org» would come out as «frodoatdebian.org». A token without an address mark
+// passes ELECTRONIC over for the next: read letter by letter, a word the model mistook for an
+// address is lost to the listener. A version as is_version_number finds them takes DECIMAL, which
+// reads every point and its revision; other classes leave it in figures. A bare number passes MONEY
+// over: with no currency to name, «10.1» would be read «ten and ten cents».
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token);
 
 }  // namespace verbalist

@@ -98,6 +98,18 @@ TEST(MostProbableClass, ABareNumberIsNoAmountOfMoney) {
     EXPECT_EQ(most_probable_class(scores, amount), kMoney) << amount;
 }
 
+TEST(MostProbableClass, DigitsAloneAreNoTime) {
+  constexpr std::size_t kTime = 10;
+  std::array<float, 16> scores{};
+  scores.fill(-5);
+  scores[kTime] = 3;
+  scores[kCardinal] = 1;
+  for (const std::string_view digits : {"10", "1030,", "-5"})
+    EXPECT_EQ(most_probable_class(scores, digits), kCardinal) << digits;
+  for (const std::string_view time : {"9.00", "10:30", "5pm", "9,30"})
+    EXPECT_EQ(most_probable_class(scores, time), kTime) << time;
+}
+
 TEST(MostProbableClass, TakesTheHighestScoreAndTheFirstAmongEquals) {
   std::array<float, 16> scores{};
   scores[kCardinal] = 2;
