@@ -287,6 +287,9 @@ class Grouper {
     if (j < 0 || static_cast<std::size_t>(j) >= pieces_.size()) return std::nullopt;
     const auto p = static_cast<std::size_t>(j);
     if (date_candidate_used_[p] || in_group_[p] || is_address_[p]) return std::nullopt;
+    // «05/01 May Day»: a month and day of their own, or a fraction, is no day or year of the
+    // month word beside it (its digits alone read as the year 501).
+    if (pieces_[p].find('/') != std::string::npos) return std::nullopt;
     auto candidate = return_None_if_not_date(remove_punc(pieces_[p]));
     if (candidate) date_candidate_used_[p] = true;
     return candidate;

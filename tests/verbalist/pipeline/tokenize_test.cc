@@ -44,6 +44,8 @@ TEST(GroupTokens, GroupsMoneyAndDates) {
       {"5 May 6 June", "5|May|6|June"},  // used candidates are not candidates again
       {"May x 2019", "May|x|2019"},
       {"jan. 5th", "jan. 5th"},
+      {"05/01 May Day", "05/01|May|Day"},  // a month and day of its own is no year
+      {"May 1/2", "May|1/2"},
   };
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;
 }

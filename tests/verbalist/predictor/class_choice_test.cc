@@ -98,6 +98,17 @@ TEST(MostProbableClass, ABareNumberIsNoAmountOfMoney) {
     EXPECT_EQ(most_probable_class(scores, amount), kMoney) << amount;
 }
 
+TEST(MostProbableClass, AMonthAndDayWithALeadingZeroIsADate) {
+  constexpr std::size_t kFraction = 13;
+  std::array<float, 16> scores{};
+  scores.fill(-5);
+  scores[kFraction] = 3;
+  for (const std::string_view date : {"01/06", "12/05", "3/08,", "07/04"})
+    EXPECT_EQ(most_probable_class(scores, date), kDate) << date;
+  for (const std::string_view fraction : {"1/6", "12/25", "13/05", "01/32", "00/05", "1/2/03"})
+    EXPECT_EQ(most_probable_class(scores, fraction), kFraction) << fraction;
+}
+
 TEST(MostProbableClass, DigitsAloneAreNoTime) {
   constexpr std::size_t kTime = 10;
   std::array<float, 16> scores{};
