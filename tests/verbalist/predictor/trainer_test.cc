@@ -129,7 +129,7 @@ TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
   std::vector<std::pair<std::regex, std::regex>> patterns;
   for (const auto& s : kShapes) patterns.emplace_back(std::regex(s.shape), std::regex(s.next));
   std::set<std::string> seen;
-  for (const auto& sentence : synthetic_sentences(60, 7)) {
+  for (const auto& sentence : synthetic_sentences(150, 7)) {
     const auto run_time = as_run_time_tokens(sentence, no_word_list);
     ASSERT_TRUE(run_time) << text::join(sentence.tokens, " ");
     const TokenList& tokens = run_time->tokens;
@@ -146,7 +146,7 @@ TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
       }
     }
   }
-  EXPECT_EQ(seen.size(), std::size(kShapes));
+  EXPECT_EQ(seen.size(), std::size(kShapes)) << text::join({seen.begin(), seen.end()}, "  ");
 }
 
 }  // namespace
