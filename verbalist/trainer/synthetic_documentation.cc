@@ -270,13 +270,11 @@ Pieces make_point_time(Random& r) {
   return {{hours + "." + two_digits(minutes) + std::string(r.pick(kMeridiems)), cls("TIME")}};
 }
 
-// «8*7» is one token that the time verbaliser reads number by number, which keeps both
-// numbers; «2+2» is cut into «2» «plus» «2».
+// The chain cuts «8*7» into «8» «times» «7» and «2+2» into «2» «plus» «2».
 Pieces make_arithmetic(Random& r) {
   const std::string left = std::to_string(r.between(1, 20));
   const std::string right = std::to_string(r.between(1, 20));
-  if (r.chance(50)) return {{left + "*" + right, cls("TIME")}};
-  return {{left + "+" + right, cls("CARDINAL")}};
+  return {{left + (r.chance(50) ? "*" : "+") + right, cls("CARDINAL")}};
 }
 
 Pieces make_negative_number(Random& r) {

@@ -103,8 +103,8 @@ TEST(SyntheticSentences, AddressesAreTokensAsTheTokenizerHandsThemOn) {
 }
 
 // The documentation groups give each run-time token the class whose verbaliser reads it well:
-// addresses as addresses, identifiers as words, a month and day as a date, a product «8*7»
-// number by number, scores as fractions, ordinals in capitals and decades with apostrophes.
+// addresses as addresses, identifiers as words, a month and day as a date, the factors of a
+// product «8*7» as numbers, scores as fractions, ordinals in capitals and decades with apostrophes.
 TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
   const Tokenizer no_word_list = [](std::string_view line) {
     return group_tokens(text::split(rewrite_line(line)), [](std::string_view) { return false; });
@@ -118,7 +118,7 @@ TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
       {R"([a-z]+\.(cz|ca|com\.au)[,.]?)", "ELECTRONIC"},
       {R"([A-Za-z]+_[A-Za-z_]+[,:]?)", "PLAIN"},
       {R"(0\d/\d\d[,.]?)", "DATE"},
-      {R"(\d+\*\d+[,.]?)", "TIME"},
+      {R"(\d+)", "CARDINAL", "times"},  // «8*7», cut by the chain
       {R"(-\d+)", "CARDINAL"},
       {R"(\d+/100[,.]?)", "FRACTION"},
       {R"(\d+(st|nd|rd|th))", "ORDINAL"},
