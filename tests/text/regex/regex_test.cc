@@ -232,6 +232,8 @@ constexpr Case kTemplates[] = {
 constexpr Case kSyntax[] = {
     {"findall", R"(\u00e9\U0001F600\x41\101\0\t\v)", "é\U0001F600AA\0\t\v"sv},
     {"findall", R"([\u00e9\x41-\x43\v\b\0]+)", "éABC\v\b\0x"sv},
+    {"findall", R"([\x00-\x1f])", "a\0b\x1f "sv},  // a range from NUL
+    {"search", R"([\x00-\x1f])", "a\0b"sv},
     {"findall", "a{,2}", "aaa"},
     {"findall", "a{,}", "aa b"},
     {"findall", "x{,|x{,a}", "x{, x{,a}"},

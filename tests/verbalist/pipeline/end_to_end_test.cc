@@ -145,6 +145,7 @@ TEST(EndToEnd, ReadsDatesAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   const SpokenCase cases[] = {
       {"He was born on 5 May 1990.", "He was born on the fifth of may nineteen ninety.\n"},
+      {"He was born on 5 Jan '05.", "He was born on the fifth of january o five.\n"},
       {"On November 4, 2004 the law passed.",
        "On november fourth two thousand four the law passed.\n"},
       {"It was built in the 1990s.", "It was built in the nineteen nineties.\n"},
