@@ -213,6 +213,7 @@ constexpr Case kTemplates[] = {
     {"sub", R"((?P<w>a)(b)?)", "xaby", R"(\g<w>\g<2>\g<0>\g<1>)"},
     {"sub", R"((a))", "a", R"(\n\t\\\&\"\0\01\101\08\a\f\v\r\b)"},
     {"sub", R"((a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k))", "abcdefghijk", R"(\11\10\1\g<11>0)"},
+    {"sub", R"((a)(b)(c)(d)(e)(f)(g)(h)(i))", "abcdefghi", R"(\9\g<9>)"},
     {"sub", "a", "a", "é\U0001F600"},
     {"sub", R"((a))", "a", R"(\2)"},
     {"sub", R"((a))", "a", R"(\g<2>)"},
