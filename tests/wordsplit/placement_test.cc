@@ -60,6 +60,7 @@ const PlaceCase kPlaceCases[] = {
     {"babab", {"b", "ab", "ab"}, "b ab ab"},
     {"abxab", {"b", "ab"}, "ab xab"},
     {"xy", {"x", "q"}, "x y"},  // an entry missing from the text is dropped
+    {"we can't stop", {"we", "go", "cant"}, "we can't stop"},
 };
 
 TEST(PlaceWords, CutsTheTextIntoOnePiecePerWord) {
@@ -88,6 +89,10 @@ TEST(RemoveInvalidSegment, KeepsTheEntriesThatOccurWhereTheirLettersAre) {
             "regular file a ");
   // Words that do not spell the text's letters: the right-to-left pass over the whole text.
   EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"b", {}}, {"ab", {}}}, "abxab")), "b ab ");
+  // The kept entries are the ones found, whatever their place in the list: "go" is not.
+  EXPECT_EQ(words(wordsplit::remove_invalid_segment(E{{"we", {}}, {"go", {}}, {"cant", "can't"}},
+                                                    "we can't stop")),
+            "we cant|can't ");
 }
 
 TEST(FormatSegList, PairsTheContractionKeysWithTheirContractions) {

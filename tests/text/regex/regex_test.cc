@@ -213,6 +213,7 @@ constexpr Case kTemplates[] = {
     {"sub", R"((?P<w>a)(b)?)", "xaby", R"(\g<w>\g<2>\g<0>\g<1>)"},
     {"sub", R"((a))", "a", R"(\n\t\\\&\"\0\01\101\08\a\f\v\r\b)"},
     {"sub", R"((a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k))", "abcdefghijk", R"(\11\10\1\g<11>0)"},
+    {"sub", R"((a)(b)(c)(d)(e)(f)(g)(h)(i))", "abcdefghi", R"(\9\g<9>)"},
     {"sub", "a", "a", "é\U0001F600"},
     {"sub", R"((a))", "a", R"(\2)"},
     {"sub", R"((a))", "a", R"(\g<2>)"},
@@ -232,6 +233,8 @@ constexpr Case kTemplates[] = {
 constexpr Case kSyntax[] = {
     {"findall", R"(\u00e9\U0001F600\x41\101\0\t\v)", "é\U0001F600AA\0\t\v"sv},
     {"findall", R"([\u00e9\x41-\x43\v\b\0]+)", "éABC\v\b\0x"sv},
+    {"findall", R"([\x00-\x1f])", "a\0b\x1f "sv},  // a range from NUL
+    {"search", R"([\x00-\x1f])", "a\0b"sv},
     {"findall", "a{,2}", "aaa"},
     {"findall", "a{,}", "aa b"},
     {"findall", "x{,|x{,a}", "x{, x{,a}"},

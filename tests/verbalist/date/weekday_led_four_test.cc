@@ -27,6 +27,7 @@ TEST(WeekdayLedFourSegmentDate, ReadsAfterAnAbbreviatedWeekday) {
       {"Mon 2009 01 05", "monday the fifth of january two thousand nine"},
       {"Mon 05 13 2009", kFail},
       {"Mon 2009 01 x5", kFail},
+      {"Mon 2009 '01 05", kFail},  // the month must begin with its digit
       {"Mon '09 Jan 5", kFail},
   });
 }

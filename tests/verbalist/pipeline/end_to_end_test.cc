@@ -127,6 +127,22 @@ TEST(EndToEnd, LowerCasesEnglishWordsInCapitals) {
   EXPECT_EQ(o.out, "hello there\n");
 }
 
+// Started with standard input closed, as some service managers start programs, the program's
+// first file gets descriptor 0, which is a file like any other.
+TEST(EndToEnd, RunsWithStandardInputClosed) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  const int saved = dup(0);
+  close(0);
+  const Outcome o = run(kProgram, "HELLO THERE");
+  if (saved >= 0) {
+    dup2(saved, 0);
+    close(saved);
+  }
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out, "hello there\n");
+}
+
 // Numbers the model classes as cardinals, decimals, fractions and ordinals are read aloud.
 TEST(EndToEnd, ReadsNumbersAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
@@ -145,6 +161,7 @@ TEST(EndToEnd, ReadsDatesAloud) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   const SpokenCase cases[] = {
       {"He was born on 5 May 1990.", "He was born on the fifth of may nineteen ninety.\n"},
+      {"He was born on 5 Jan '05.", "He was born on the fifth of january o five.\n"},
       {"On November 4, 2004 the law passed.",
        "On november fourth two thousand four the law passed.\n"},
       {"It was built in the 1990s.", "It was built in the nineteen nineties.\n"},

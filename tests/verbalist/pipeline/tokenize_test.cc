@@ -128,6 +128,7 @@ TEST(GroupTokens, SeparatesSingleQuotesFromNumbers) {
       {"dated 'Nov. 9, 1769.'", "dated|'|Nov. 9, 1769.'"},
       {"'May 5' or 'May'", "'|May 5'|or|'May'"},  // a month alone is no date group
       {"May '09", "May '09"},                     // a short year beside a month keeps its mark
+      {"He was born on 5 Jan '05.", "He|was|born|on|5 Jan '05."},  // and between day and month
       {"'Yesterday' '5 '594", "'Yesterday'|'5|'594"},
   };
   for (const auto& c : kCases) EXPECT_EQ(group(c.line), c.tokens) << c.line;

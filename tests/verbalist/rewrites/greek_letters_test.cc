@@ -1,7 +1,10 @@
 // Greek letters spelled out by name.
+#include <map>
 #include <set>
 
+#include "tests/text/unicode/python_oracle.h"
 #include "tests/verbalist/rewrites/rewrite_cases.h"
+#include "text/unicode/utf8.h"
 #include "verbalist/tools_english/greek_letter_dict.h"
 
 namespace verbalist {
@@ -19,6 +22,30 @@ TEST(GreekDict, CapitalAndSmallLettersButNoSmallMu) {
   EXPECT_EQ(letters.size(), 48u);
   EXPECT_EQ(names.size(), 24u);
   EXPECT_EQ(letters.count(U'μ'), 0u);
+}
+
+// Each name is the last word of the letter's Unicode name, or the spelling the system speaks
+// for it.
+TEST(GreekDict, NamesAreTheUnicodeNamesOrTheirSpokenSpellings) {
+  const std::map<std::string, std::string_view> kSpoken = {
+      {"theta", "theita"},     {"mu", "miu"},   {"xi", "zai"},  {"pi", "pai"},
+      {"upsilon", "oopsilon"}, {"phi", "phai"}, {"chi", "kai"}, {"psi", "psai"},
+  };
+  std::vector<std::string> input;
+  for (const auto& entry : greek_dict()) {
+    std::string letter;
+    text::append_utf8(letter, entry.first);
+    input.push_back(text_test::to_hex(letter));
+  }
+  const auto unicode_names = text_test::run_python(GREEK_NAMES_ORACLE, input);
+  if (!unicode_names) GTEST_SKIP() << "no Python oracle";
+  ASSERT_EQ(unicode_names->size(), greek_dict().size());
+  for (std::size_t k = 0; k < input.size(); ++k) {
+    const std::string& unicode_name = (*unicode_names)[k];
+    const auto spoken = kSpoken.find(unicode_name);
+    EXPECT_EQ(greek_dict()[k].second, spoken == kSpoken.end() ? unicode_name : spoken->second)
+        << text_test::from_hex(input[k]);
+  }
 }
 
 TEST(FixGreekLetters, LettersBecomeNamesBetweenBlanks) {

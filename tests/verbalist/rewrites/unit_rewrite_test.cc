@@ -19,6 +19,16 @@ std::string general(std::string_view s) {
   return _normalize_with_dictionary(s, units_dict());
 }
 
+// The name of `key` in the special or the general table (no key is in both), or nothing.
+std::string_view name_of(std::string_view key) {
+  for (const UnitTable* table : {&units_dict_special(), &units_dict()}) {
+    for (const auto& [k, name] : *table) {
+      if (k == key) return name;
+    }
+  }
+  return {};
+}
+
 TEST(UnitTables, KeysAreUniqueAndKeptInTheirOrder) {
   struct Shape {
     const UnitTable& table;
@@ -53,15 +63,25 @@ TEST(UnitTables, OddNamesAreKeptLetterForLetter) {
       {"μN", "micronewtons"},
       {"μn", "micronewtons"},
   };
-  auto name_of = [](std::string_view key) -> std::string_view {
-    for (const UnitTable* table : {&units_dict_special(), &units_dict()}) {
-      for (const auto& [k, name] : *table) {
-        if (k == key) return name;
-      }
-    }
-    return {};
-  };
   for (const auto& [key, name] : kOdd) EXPECT_EQ(name_of(key), name) << key;
+}
+
+// A rate per unit, "/ha" or "pd/ha" (people per hectare), reads "per" and that unit's own name
+// in the singular, "hectares" without its "s".
+TEST(UnitTables, RatesPerUnitReadTheUnitsOwnName) {
+  std::size_t rates = 0;
+  for (const auto& [key, name] : units_dict_special()) {
+    const std::size_t slash = key.find('/');
+    if (slash == std::string_view::npos) continue;
+    const std::string_view before = key.substr(0, slash);
+    if (!before.empty() && before != "pd") continue;
+    ++rates;
+    std::string singular(name_of(key.substr(slash + 1)));
+    ASSERT_TRUE(singular.ends_with('s')) << key;
+    singular.pop_back();
+    EXPECT_EQ(name, (before.empty() ? "per " : "inhabitants per ") + singular) << key;
+  }
+  EXPECT_EQ(rates, 8u);
 }
 
 TEST(NormalizeWithDictionary, SpecialTableReadsSmallAndCapitalForms) {

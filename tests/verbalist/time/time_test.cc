@@ -221,6 +221,7 @@ TEST(Time, ReadsDottedTimesWithLettersAndHourMinuteSecondTimes) {
       {"10.0pm-est", "ten o zero p m e s t"},
       {"10.30pm-est", "ten thirty p m e s t"},
       {"10.30pm-5", kFail},
+      {"10.30-5-est", kFail},      // nor the fourth
       {"10:30pm-est-cet", kFail},  // no lone dot second
       {"ab.30pm-est", kFail},      // a value error
   });

@@ -1,6 +1,10 @@
 // The verbatim verbaliser: symbols and Greek letters by name, dotted tokens, other tokens
 // character by character, and "#".
+#include <vector>
+
+#include "tests/text/unicode/python_oracle.h"
 #include "tests/verbalist/verbaliser_readings.h"
+#include "text/unicode/utf8.h"
 #include "verbalist/en_normalize_funcs/verbalisers.h"
 
 namespace verbalist {
@@ -38,6 +42,25 @@ TEST(Verbatim, NamesWholeSymbolsAndGreekLetters) {
                                              {"ς", "sigma"},
                                              {"αβ", "α β"},
                                          });
+}
+
+// Every letter of the Greek alphabet, capital, small and the final sigma, alone is read by the
+// name Unicode gives it.
+TEST(Verbatim, ReadsEachGreekLetterByItsUnicodeName) {
+  std::vector<std::string> letters;
+  for (char32_t c = U'\u0391'; c <= U'\u03C9'; ++c) {
+    if (c == U'\u03A2' || (c > U'\u03A9' && c < U'\u03B1')) continue;  // unassigned, accented
+    letters.emplace_back();
+    text::append_utf8(letters.back(), c);
+  }
+  std::vector<std::string> input;
+  for (const auto& letter : letters) input.push_back(text_test::to_hex(letter));
+  const auto names = text_test::run_python(GREEK_NAMES_ORACLE, input);
+  if (!names) GTEST_SKIP() << "no Python oracle";
+  ASSERT_EQ(names->size(), letters.size());
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    EXPECT_EQ(read(verbalisers::verbatim, letters[k]), (*names)[k]) << letters[k];
+  }
 }
 
 TEST(Verbatim, SpacesOutLongerTokens) {
