@@ -112,10 +112,11 @@ TEST(Time, ReadsThreeSegments) {
       {"1:30:15:", kFail},
       {"pm5:30", kFail},
       {"h:30:15", kFail},
-      // A clock time with a dot: no "hundred" or "o'clock".
+      // A clock time with a dot: no "hundred"; a full hour is "o'clock".
       {"10.30", "ten thirty"},
       {"10.05", "ten o five"},
-      {"10.00", "ten o zero"},
+      {"10.00", "ten o'clock"},
+      {"10.0", "ten o zero"},
       {"10.5", "ten five"},
       {"10.:am", kFail},  // a value error on "am"
       {"10..30", kFail},

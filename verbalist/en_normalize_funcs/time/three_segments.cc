@@ -31,9 +31,11 @@ std::string clock_and_letters(Segments& seg) {
   return hour + " " + number_words(seg[1]) + " " + letters;
 }
 
-// «10.30» -> «ten thirty», «10.05» -> «ten o five»; no "hundred" or "o'clock" («10.00»).
+// «10.30» -> «ten thirty», «10.05» -> «ten o five», «10.00» -> «ten o'clock» (read as its last
+// digit, a full hour would be «ten o zero»).
 std::string dot_clock(const Segments& seg) {
   const std::string hour = number_words(seg[0]);
+  if (seg[2] == "00") return hour + " o'clock";
   if (seg[2].front() == '0') return hour + " " + o_minutes(seg[2]);
   return hour + " " + number_words(seg[2]);
 }
