@@ -369,6 +369,56 @@ TEST(EndToEnd, ReadsTheAddressesAndVersionsOfSoftwareDocumentation) {
   expect_spoken(cases);
 }
 
+// Documentation, manual pages and calendars: addresses whatever the model ranks first, bare
+// domains, identifiers kept as words, versions, month/day dates, numbers after marks and the
+// numbers of lists, scores, products and decades.
+TEST(EndToEnd, ReadsDocumentationManualPagesAndCalendars) {
+  if (!has_model() || !has_word_list())
+    GTEST_SKIP() << "no model or word list next to " << kProgram;
+  const SpokenCase cases[] = {
+      {"<jsmith@debian.org>",
+       "< jay ass am ai tee eightch at dee ee bee ai aey en dot o ar gee >\n"},
+      {"See opensecrets.org for more.",
+       "See o pee ee en ass ee see ar ee tee ass dot o ar gee for more.\n"},
+      {"BioLib.cz lists the species.", "bee ai o aell ai bee dot see zett lists the species.\n"},
+      {"It was reported by nl.newsbank.com.",
+       "It was reported by en aell dot en ee double yoo ass bee aey en kay dot com.\n"},
+      {"We moved from gmail.com to proton.me.",
+       "We moved from gee am aey ai aell dot com to pee ar o tee o en dot am ee.\n"},
+      {"pthread_setconcurrency(3)  Library Functions Manual",
+       "pthread_setconcurrency, three, Library Functions Manual\n"},
+      {"EVP_PKEY_CTX_new(3)", "EVP_PKEY_CTX_new, three,\n"},
+      {"production_publication:", "production_publication:\n"},
+      {"{WOMBAT}.", "{wombat}.\n"},
+      {"libx11 (2:1.8.4-2) unstable",
+       "libx eleven, two colon one point eight point four dash two, unstable\n"},
+      {"01/06 Epiphany", "january sixth Epiphany\n"},
+      {"On 01/06 we rest.", "On january sixth we rest.\n"},
+      {"12/25 Christmas", "december twenty fifth Christmas\n"},
+      {"07/04 Independence Day", "july fourth Independence Day\n"},
+      {"Schedule it for Tu (2/22) at 5 pm.",
+       "Schedule it for Tu, february twenty second, at five pee am.\n"},
+      {"every quarter beginning 3/20", "every quarter beginning march twentieth\n"},
+      {"* MariaDB 10.1", "* MariaDB ten point one\n"},
+      {"-1 is returned.", "minus one is returned.\n"},
+      {"* 10.1 is out", "* ten point one is out\n"},
+      {"ICU 72.1 Manual", "ICU seventy two point one Manual\n"},
+      {"They sold 1.2 million copies.", "They sold one point two million copies.\n"},
+      {"He scored 98/100.", "He scored ninety eight one hundredths.\n"},
+      {"0/0", "zero over zero\n"},
+      {"MIRACLE ON 42ND STREET", "miracle on forty second street\n"},
+      {"the 60's and 70's", "the sixties and seventies\n"},
+      {"in 1803, 1825, 1838 and 1847",
+       "in eighteen o three, eighteen twenty five, eighteen thirty eight and eighteen forty "
+       "seven\n"},
+      {"1862--September 22, emancipation announced.",
+       "the twenty second of september eighteen sixty two, emancipation announced.\n"},
+      {"answer the equation 8*7", "answer the equation eight times seven\n"},
+      {"Remove the alarm of 9.00 a.m.", "Remove the alarm of nine o'clock aey am.\n"},
+  };
+  expect_spoken(cases);
+}
+
 TEST(EndToEnd, CompletesALongText) {
   if (!has_model()) GTEST_SKIP() << "no model next to " << kProgram;
   std::string text;
