@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -72,53 +73,43 @@ TEST(MostProbableClass, AWholeAddressIsElectronicWhateverTheScores) {
   expect_chosen(-9, 1, 3, kCases);  // PLAIN first, ELECTRONIC last
 }
 
-TEST(MostProbableClass, AVersionWithARevisionOrAnEpochIsDecimal) {
-  constexpr std::size_t kDecimal = 6, kTime = 10;
+// With `first` scored highest and `second` next, every other class far below: each token of
+// `to_second` takes `second`, each of `kept` keeps `first`.
+void expect_passed_over(std::size_t first, std::size_t second,
+                        std::initializer_list<std::string_view> to_second,
+                        std::initializer_list<std::string_view> kept) {
   std::array<float, 16> scores{};
   scores.fill(-5);
-  scores[kTime] = 3;
-  for (const std::string_view version :
-       {"9.0.2-1", "1:13.0.1-3,", "1:6.7-2", "2:1.8.4", "5.3.3-1ubuntu2", "2.30.90.20180705"})
-    EXPECT_EQ(most_probable_class(scores, version), kDecimal) << version;
+  scores[first] = 3;
+  scores[second] = 1;
+  for (const std::string_view token : to_second)
+    EXPECT_EQ(most_probable_class(scores, token), second) << token;
+  for (const std::string_view token : kept)
+    EXPECT_EQ(most_probable_class(scores, token), first) << token;
+}
+
+constexpr std::size_t kDecimal = 6, kMoney = 8, kTime = 10, kFraction = 13;
+
+TEST(MostProbableClass, AVersionWithARevisionOrAnEpochIsDecimal) {
   // A time, a date, a range and a version of three numbers are left to the scores.
-  for (const std::string_view other :
-       {"1:30.5", "10:05:25", "25.12.2005", "1.5-2", "2.6.37", "1..2.3.4", "a.1.2.3"})
-    EXPECT_EQ(most_probable_class(scores, other), kTime) << other;
+  expect_passed_over(
+      kTime, kDecimal,
+      {"9.0.2-1", "1:13.0.1-3,", "1:6.7-2", "2:1.8.4", "5.3.3-1ubuntu2", "2.30.90.20180705"},
+      {"1:30.5", "10:05:25", "25.12.2005", "1.5-2", "2.6.37", "1..2.3.4", "a.1.2.3"});
 }
 
 TEST(MostProbableClass, ABareNumberIsNoAmountOfMoney) {
-  constexpr std::size_t kDecimal = 6, kMoney = 8;
-  std::array<float, 16> scores{};
-  scores.fill(-5);
-  scores[kMoney] = 3;
-  scores[kDecimal] = 1;
-  for (const std::string_view bare : {"10.1", "72.1,", "1,000", "-5", "1.2."})
-    EXPECT_EQ(most_probable_class(scores, bare), kDecimal) << bare;
-  for (const std::string_view amount : {"$10.1", "5 dollars", "€5m", "10.1USD", "-", "."})
-    EXPECT_EQ(most_probable_class(scores, amount), kMoney) << amount;
+  expect_passed_over(kMoney, kDecimal, {"10.1", "72.1,", "1,000", "-5", "1.2."},
+                     {"$10.1", "5 dollars", "€5m", "10.1USD", "-", "."});
 }
 
 TEST(MostProbableClass, AMonthAndDayWithALeadingZeroIsADate) {
-  constexpr std::size_t kFraction = 13;
-  std::array<float, 16> scores{};
-  scores.fill(-5);
-  scores[kFraction] = 3;
-  for (const std::string_view date : {"01/06", "12/05", "3/08,", "07/04"})
-    EXPECT_EQ(most_probable_class(scores, date), kDate) << date;
-  for (const std::string_view fraction : {"1/6", "12/25", "13/05", "01/32", "00/05", "1/2/03"})
-    EXPECT_EQ(most_probable_class(scores, fraction), kFraction) << fraction;
+  expect_passed_over(kFraction, kDate, {"01/06", "12/05", "3/08,", "07/04"},
+                     {"1/6", "12/25", "13/05", "01/32", "00/05", "1/2/03"});
 }
 
 TEST(MostProbableClass, DigitsAloneAreNoTime) {
-  constexpr std::size_t kTime = 10;
-  std::array<float, 16> scores{};
-  scores.fill(-5);
-  scores[kTime] = 3;
-  scores[kCardinal] = 1;
-  for (const std::string_view digits : {"10", "1030,", "-5"})
-    EXPECT_EQ(most_probable_class(scores, digits), kCardinal) << digits;
-  for (const std::string_view time : {"9.00", "10:30", "5pm", "9,30"})
-    EXPECT_EQ(most_probable_class(scores, time), kTime) << time;
+  expect_passed_over(kTime, kCardinal, {"10", "1030,", "-5"}, {"9.00", "10:30", "5pm", "9,30"});
 }
 
 TEST(MostProbableClass, TakesTheHighestScoreAndTheFirstAmongEquals) {
