@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <stdexcept>
 
+#include "text/regex/regex.h"
 #include "text/unicode/pystr.h"
 #include "verbalist/predict_class_english/predict_class.h"
 #include "verbalist/tokenize_text_english/tokenize.h"
@@ -126,8 +126,8 @@ TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
       {R"(\d+\.\d+\.\d{1,2})", "DECIMAL"},
       {R"(\d+\.\d\d)", "TIME", R"([AP]\.M\..?)"},  // «9.00 a.m.»
   };
-  std::vector<std::pair<std::regex, std::regex>> patterns;
-  for (const auto& s : kShapes) patterns.emplace_back(std::regex(s.shape), std::regex(s.next));
+  std::vector<std::pair<text::Regex, text::Regex>> patterns;
+  for (const auto& s : kShapes) patterns.emplace_back(text::Regex(s.shape), text::Regex(s.next));
   std::set<std::string> seen;
   for (const auto& sentence : synthetic_sentences(150, 7)) {
     const auto run_time = as_run_time_tokens(sentence, no_word_list);
@@ -136,8 +136,7 @@ TEST(SyntheticSentences, DocumentationTokensTakeTheClassThatReadsThem) {
     for (std::size_t k = 0; k < tokens.size(); ++k) {
       const std::string next = k + 1 < tokens.size() ? tokens[k + 1] : "";
       for (std::size_t p = 0; p < patterns.size(); ++p) {
-        if (!std::regex_match(tokens[k], patterns[p].first) ||
-            !std::regex_match(next, patterns[p].second)) {
+        if (!patterns[p].first.fullmatch(tokens[k]) || !patterns[p].second.fullmatch(next)) {
           continue;
         }
         seen.insert(kShapes[p].shape);
