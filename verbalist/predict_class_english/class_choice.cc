@@ -22,10 +22,13 @@ std::size_t count_points(std::string_view s) {
   return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.'));
 }
 
-}  // namespace
+// The tests below take the token without the marks the dispatch cuts off its end.
 
-bool is_version_number(std::string_view token) {
-  const std::string_view stem = without_trailing_marks(token);
+// A version that no other class reads: one with a revision or an epoch and two points
+// («9.0.2-1», «1:6.7-2», «2:1.8.4»), or four or more numbers joined by points. A time such as
+// «1:30.5» is none.
+bool is_version_number(std::string_view stem) {
+  if (stem.find('.') == std::string_view::npos) return false;  // most tokens: no search
   if (const auto version = split_version(stem))
     return !version->revision.empty() || count_points(version->number) >= 2;
   // Four or more numbers joined by points are no date and no time: «2.30.90.20180705».
@@ -33,19 +36,24 @@ bool is_version_number(std::string_view token) {
          stem.find("..") == stem.npos && !stem.starts_with('.') && !stem.ends_with('.');
 }
 
-bool is_zero_led_month_day(std::string_view token) {
+// A month number, a slash and a day with a leading zero in either («01/06», «12/05», «3/08»):
+// no fraction is written so.
+bool is_zero_led_month_day(std::string_view stem) {
+  if (stem.size() < 4 || stem.size() > 5 || stem.find('/') == std::string_view::npos)
+    return false;  // most tokens: no search
   static const text::Regex kMonthDay{R"((0[1-9]|1[0-2]|[1-9])/(0[1-9]|[12][0-9]|3[01]|[1-9]))"};
-  const std::string_view stem = without_trailing_marks(token);
   const auto m = kMonthDay.fullmatch(stem);
   return m && (m->group(1).starts_with('0') || m->group(2).starts_with('0'));
 }
 
-bool is_bare_number(std::string_view token) {
-  std::string_view stem = without_trailing_marks(token);
+// Digits with points or commas and at most a leading minus: no currency sign, code or word.
+bool is_bare_number(std::string_view stem) {
   if (stem.starts_with('-')) stem.remove_prefix(1);
   return stem.find_first_not_of("0123456789.,") == std::string_view::npos &&
          stem.find_first_of("0123456789") != std::string_view::npos;
 }
+
+}  // namespace
 
 bool holds_address_mark(std::string_view token) {
   return without_trailing_marks(token).find_first_of("./@#:") != std::string_view::npos ||
@@ -54,13 +62,13 @@ bool holds_address_mark(std::string_view token) {
 
 std::size_t most_probable_class(std::span<const float> scores, std::string_view token) {
   if (scores.size() > kElectronic && is_whole_address(token)) return kElectronic;
-  if (scores.size() > kDecimal && is_version_number(token)) return kDecimal;
-  if (scores.size() > kDate && is_zero_led_month_day(token)) return kDate;
+  const std::string_view stem = without_trailing_marks(token);
+  if (scores.size() > kDecimal && is_version_number(stem)) return kDecimal;
+  if (scores.size() > kDate && is_zero_led_month_day(stem)) return kDate;
   const bool electronic_allowed = holds_address_mark(token);
-  const bool bare_number = is_bare_number(token);
+  const bool bare_number = is_bare_number(stem);
   // A clock time has a separator: digits alone are no time, and TIME leaves them in figures.
-  const bool time_allowed =
-      !bare_number || without_trailing_marks(token).find_first_of(".,") != std::string_view::npos;
+  const bool time_allowed = !bare_number || stem.find_first_of(".,") != std::string_view::npos;
   std::size_t best = scores.size();
   for (std::size_t c = 0; c < scores.size(); ++c) {
     if (c == kElectronic && !electronic_allowed) continue;
