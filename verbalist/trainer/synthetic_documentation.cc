@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "text/unicode/pystr.h"
 #include "verbalist/trainer/labeled_sentences.h"
 #include "verbalist/trainer/synthetic_tokens.h"
 
@@ -104,7 +105,7 @@ std::string identifier(Random& r) {
       for (int i = 1; i < words; ++i) id += capitalized(code_word(r));
       return id;
     case 2:  // capitals with underscores, the last word at times in lower case
-      for (int i = 0; i < words; ++i) id += (i ? "_" : "") + upper(code_word(r));
+      for (int i = 0; i < words; ++i) id += (i ? "_" : "") + text::upper(code_word(r));
       if (r.chance(50)) id += "_" + code_word(r);
       return id;
     default:  // a library prefix glued to the words: pthread_setconcurrency
@@ -178,7 +179,7 @@ Pieces make_product_name(Random& r) {
       name += std::string(r.pick(kSuffixes));
       break;
     case 1:
-      name = upper(made_up_word(r).substr(0, 3));
+      name = text::upper(made_up_word(r).substr(0, 3));
       break;
     default:
       break;
@@ -217,7 +218,7 @@ Pieces make_bare_domain(Random& r) {
 
 Pieces make_identifier(Random& r) {
   const int shape = r.below(10);
-  if (shape == 0) return {{"{" + upper(code_word(r)) + "}", cls("PLAIN")}};  // {WOMBAT}
+  if (shape == 0) return {{"{" + text::upper(code_word(r)) + "}", cls("PLAIN")}};  // {WOMBAT}
   Pieces pieces{{identifier(r), cls("PLAIN")}};
   if (shape <= 3) {  // a manual section: pthread_setconcurrency(3)
     pieces.push_back({"(", cls("PUNCT"), true});

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "text/unicode/pystr.h"
 #include "verbalist/trainer/labeled_sentences.h"
 #include "verbalist/trainer/synthetic_tokens.h"
 
@@ -30,7 +31,7 @@ std::string ordinal_day(int day, bool capitals) {
   if (day / 10 != 1 && last == 2) suffix = "nd";
   if (day / 10 != 1 && last == 3) suffix = "rd";
   const std::string s = std::to_string(day) + std::string(suffix);
-  return capitals ? upper(s) : s;
+  return capitals ? text::upper(s) : s;
 }
 
 std::string year(Random& r) {
@@ -82,15 +83,15 @@ std::string inflected_verb(std::string_view w, Random& r) {
 std::string heading_word(Random& r) {
   switch (r.below(6)) {
     case 0:
-      return upper(made_up_word(r));  // a name the word list lacks
+      return text::upper(made_up_word(r));  // a name the word list lacks
     case 1:
-      return upper(inflected_verb(r.pick(kVerbs), r));
+      return text::upper(inflected_verb(r.pick(kVerbs), r));
     case 2:
-      return upper(std::string(r.pick(kNouns)));
+      return text::upper(std::string(r.pick(kNouns)));
     case 3:
-      return upper(std::string(r.pick(kNouns)) + "'s");
+      return text::upper(std::string(r.pick(kNouns)) + "'s");
     default:
-      return upper(plural(r.pick(kNouns)));
+      return text::upper(plural(r.pick(kNouns)));
   }
 }
 
@@ -100,7 +101,7 @@ Pieces make_written_date(Random& r) {
   const int day = r.between(1, 31);
   const bool capitals = r.chance(15);
   std::string month(r.pick(kMonths));
-  if (capitals) month = upper(month);
+  if (capitals) month = text::upper(month);
   const std::string dth = ordinal_day(day, capitals && r.chance(60));
   switch (r.below(9)) {
     case 0:

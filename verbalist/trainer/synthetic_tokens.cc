@@ -39,11 +39,6 @@ std::string capitalized(std::string word) {
   return word;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::string digits(Random& r, int count) {
   std::string s;
   for (int i = 0; i < count; ++i) s += static_cast<char>('0' + r.below(10));

@@ -85,6 +85,5 @@ std::string digits(Random& r, int count);
 std::string with_thousands_commas(const std::string& n);
 std::string two_digits(int n);  // «07», «12»
 std::string capitalized(std::string word);
-std::string upper(std::string s);
 
 }  // namespace verbalist::trainer::synthetic
